@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+/// Where the game reads and writes; none ends in a slash.
+struct Folders {
+    std::string content;
+    /// The persistent data folder: saves, play records and photos.
+    std::string player;
+    std::string keys;
+    std::string services;
+    std::string config;
+};
+
+}
