@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+
+/// The description of a scene object with its components and children; `Scene::Instantiate` makes one from it.
+/// Any JSON file without a `$type` is a template.
+class Template final : public Asset {
+public:
+    Template(std::shared_ptr<const nlohmann::json> root, std::string file)
+        : root(std::move(root)), file(std::move(file)) {}
+
+    const nlohmann::json& Root() const { return *root; }
+    /// The file that errors name.
+    const std::string& File() const { return file; }
+
+private:
+    std::shared_ptr<const nlohmann::json> root;
+    std::string file;
+};
+
+}
