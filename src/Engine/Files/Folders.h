@@ -12,6 +12,9 @@ struct Folders {
     std::string keys;
     std::string services;
     std::string config;
+
+    /// The folders of the current user, from the XDG variables or else the home folder.
+    static Folders ForUser(std::string content);
 };
 
 }

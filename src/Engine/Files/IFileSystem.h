@@ -19,7 +19,7 @@ public:
     /// The names of a folder's entries, sorted; none when there is no such folder.
     virtual std::vector<std::string> List(const std::string& folder) = 0;
 
-    /// Creates or replaces a file. Nothing is durable before `Sync`; use `WriteAtomically` instead.
+    /// Creates or replaces a file. Nothing is durable before `Sync`; use `FileStore` instead.
     virtual void Write(const std::string& path, std::string_view bytes, Access access) = 0;
     /// Makes a file's content, or a folder's entries, durable.
     virtual void Sync(const std::string& path) = 0;
