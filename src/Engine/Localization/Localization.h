@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Localization/LocalizedString.h"
+
+#include <map>
+#include <vector>
+
+namespace Engine {
+
+class Assets;
+class Preferences;
+
+struct Locale {
+    static void Describe(Type<Locale>& type);
+
+    /// Such as "en" or "ru-RU".
+    std::string code;
+    /// In its own language.
+    std::string name;
+};
+
+/// The texts of content/strings/<locale>/<table>.json, each file one object from term to text.
+class Localization {
+public:
+    /// Its texts stand in for those that the selected locale lacks.
+    static constexpr std::string_view FallbackCode = "en";
+
+    Localization(const Assets& assets, Preferences& preferences);
+
+    /// Those of content/strings/locales.json, in its order.
+    const std::vector<Locale>& AvailableLocales() const { return locales; }
+    /// Null when there is none with that code.
+    const Locale* FindLocale(std::string_view code) const;
+    const Locale& SelectedLocale() const { return *selected; }
+    /// Keeps the choice for later runs. Throws when the locale is not available.
+    void SelectLocale(std::string_view code);
+
+    /// Empty for an empty reference. A term that English lacks too is logged as an error, once, and shows its name.
+    std::string Get(const LocalizedString& text);
+    bool Has(const LocalizedString& text);
+
+    /// Raised when another locale has been selected.
+    Event<> OnLocaleChanged;
+
+private:
+    using Table = std::map<std::string, std::string>;
+
+    const std::string* Find(const LocalizedString& text);
+    const Table& LoadTable(std::string_view code, const std::string& name);
+
+    const Assets& assets;
+    Preferences& preferences;
+    std::vector<Locale> locales;
+    const Locale* selected;
+    /// By file; empty for one that is missing or damaged.
+    std::map<std::string, Table> tables;
+    std::vector<LocalizedString> reportedMissing;
+};
+
+}
