@@ -59,6 +59,7 @@ void InputDevices::Advance() {
     keystrokes.clear();
     while (!pending.empty() && Admit(pending.front()))
         pending.pop_front();
+    advanced.Raise();
 }
 
 bool InputDevices::Admit(const News& news) {

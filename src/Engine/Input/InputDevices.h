@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Math/Math.h"
 
 #include <bitset>
@@ -39,7 +41,7 @@ struct Keystroke {
 /// lets the news in. Nothing goes down and up within one frame, so the shortest tap is still seen as held once.
 ///
 /// Positions are phone pixels from the bottom left. The first finger down is the contact; others are ignored.
-class InputDevices {
+class InputDevices final : public Object {
 public:
     using FingerId = std::int64_t;
     static constexpr FingerId Mouse = -1;
@@ -77,6 +79,9 @@ public:
     /// Whether a text input has the focus, so that a phone should show its keyboard.
     bool WantsText() const { return wantsText; }
     void SetWantsText(bool wants) { wantsText = wants; }
+
+    /// Raised at the end of `Advance`.
+    Event<> advanced;
 
 private:
     struct News {
