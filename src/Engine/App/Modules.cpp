@@ -1,11 +1,16 @@
 #include "Engine/App/Modules.h"
 
 #include "Engine/Container/Container.h"
+#include "Engine/Graphics/GraphicsModule.h"
 
 namespace Engine {
 
-void RegisterModuleTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterModuleTypes(TypeRegistry& types) {
+    RegisterGraphicsTypes(types);
+}
 
-void InstallModules([[maybe_unused]] Container& container) {}
+void InstallModules(Container& container) {
+    InstallGraphics(container);
+}
 
 }

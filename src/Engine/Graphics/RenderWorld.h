@@ -34,6 +34,9 @@ private:
 /// Everything that is switched on and has a part in the picture.
 class RenderWorld final : public Object {
 public:
+    /// The camera that draws first, or null.
+    Camera* MainCamera() const;
+
     Roster<Camera> cameras;
     Roster<Light> lights;
     Roster<Renderer> renderers;

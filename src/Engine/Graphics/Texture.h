@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Assets/Asset.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Math/Math.h"
 
 namespace Engine {
 
 /// An image that can be drawn: a PNG or JPEG asset, a capture or a glyph atlas. (0, 0) is its bottom left corner.
-class Texture final : public Object {
+class Texture final : public Asset {
 public:
     Texture() = default;
     explicit Texture(Image image) : image(std::move(image)) {}

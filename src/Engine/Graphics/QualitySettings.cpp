@@ -1,0 +1,45 @@
+#include "Engine/Graphics/QualitySettings.h"
+
+#include "Engine/Files/Preferences.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view LevelKey = "QualityLevel";
+
+// clang-format off
+constexpr QualityLevel AllLevels[] = {
+    // name        resolution samples shadows soft   lights highlights
+    {"Very Low",    540,      0,      0,      false, 1,     false},
+    {"Very Low HD", 720,      0,      0,      false, 1,     false},
+    {"Low",         720,      0,      512,    false, 2,     false},
+    {"Low HD",      900,      0,      768,    false, 2,     false},
+    {"Medium",      1080,     4,      768,    false, 2,     true},
+    {"Medium HD",   1080,     4,      1024,   false, 2,     true},
+    {"High",        1440,     4,      1024,   true,  4,     true},
+    {"High HD",     2160,     4,      1536,   true,  4,     true},
+};
+// clang-format on
+
+int Nearest(int level) {
+    return std::clamp(level, 0, static_cast<int>(std::size(AllLevels)) - 1);
+}
+
+}
+
+QualitySettings::QualitySettings(Preferences& preferences)
+    : preferences(preferences), level(Nearest(preferences.GetInt(LevelKey, DefaultLevel))) {}
+
+std::span<const QualityLevel> QualitySettings::Levels() {
+    return AllLevels;
+}
+
+void QualitySettings::SetLevel(int newLevel) {
+    level = Nearest(newLevel);
+    preferences.SetInt(LevelKey, level);
+}
+
+}
