@@ -5,7 +5,8 @@
 namespace Testing {
 
 /// Stands still until a test moves it.
-struct FakeWallClock final : Engine::IWallClock {
+class FakeWallClock final : public Engine::IWallClock {
+public:
     Engine::DateTime UtcNow() const override { return utc; }
     Engine::DateTime LocalNow() const override { return utc.AddSeconds(zoneHours * 3600); }
 

@@ -2,6 +2,9 @@
 
 #include "Engine/Container/Container.h"
 #include "Engine/Graphics/GraphicsModule.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Files/FileStore.h"
+#include "Engine/Files/Preferences.h"
 
 namespace Engine {
 
@@ -11,6 +14,9 @@ void RegisterModuleTypes(TypeRegistry& types) {
 
 void InstallModules(Container& container) {
     InstallGraphics(container);
+    container.Bind<Random>();
+    container.Bind<FileStore>();
+    container.Bind<Preferences>();
 }
 
 }

@@ -2,6 +2,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Tasks/RoutineRunner.h"
 #include "Engine/Tasks/Scheduler.h"
+#include "support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -157,6 +158,25 @@ TEST_F(SchedulerTest, BackgroundWorkKeepsItsOrderAndAnswersOnTheMainThread) {
     scheduler.Shutdown();
     scheduler.Background([&] { order.push_back(3); });
     EXPECT_THAT(order, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(SchedulerTest, LoopingOverFramesAllocatesNothing) {
+    const Testing::AllocationCounter starting;
+    [](Scheduler& frames) -> Task<> {
+        for (;;)
+            co_await frames.NextFrame();
+    }(scheduler);
+    const auto loop = []() -> Routine {
+        for (;;)
+            co_await WaitSeconds{0.2f};
+    };
+    runner.Start(loop(), actor);
+    Step();
+    ASSERT_GT(starting.Count(), 0);
+
+    const Testing::AllocationCounter running;
+    Step(10);
+    EXPECT_EQ(running.Count(), 0);
 }
 
 TEST_F(RoutineTest, NestsWithoutLosingFramesAndAwaitsTasks) {
