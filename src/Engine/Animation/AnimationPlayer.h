@@ -58,7 +58,6 @@ private:
 class AnimationPlayer final : public Component {
 public:
     static void Describe(Type<AnimationPlayer>& type);
-    void Construct(AnimationSystem& system);
 
     // Each poses the object at once and leaves a paused graph paused. An empty clip, or a track that finds no
     // target, is an error.
@@ -85,6 +84,7 @@ private:
 
     void OnEnable() override;
 
+    AnimationSystem& System() const;
     std::vector<BoundTrack> Bind(const AnimationClip& clip) const;
     bool HasWork() const;
     void Wake();
@@ -94,8 +94,7 @@ private:
     Handle<AnimationClip> autoPlay;
     bool useUnscaledTime = false;
 
-    AnimationSystem* system = nullptr;
-    std::unique_ptr<AnimationState> state;
+    std::shared_ptr<AnimationState> state;
     std::int64_t advancedFrame = -1;
     std::int64_t timeSetFrame = -1;
     bool isPaused = false;

@@ -1,15 +1,22 @@
 #include "Engine/App/Modules.h"
 
+#include "Engine/Animation/AnimationSystem.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Container/Container.h"
-#include "Engine/Graphics/GraphicsModule.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Files/FileStore.h"
 #include "Engine/Files/Preferences.h"
+#include "Engine/Graphics/GraphicsModule.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Physics/Physics.h"
 
 namespace Engine {
 
 void RegisterModuleTypes(TypeRegistry& types) {
     RegisterGraphicsTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
 }
 
 void InstallModules(Container& container) {
@@ -17,6 +24,10 @@ void InstallModules(Container& container) {
     container.Bind<Random>();
     container.Bind<FileStore>();
     container.Bind<Preferences>();
+    container.Bind<Localization>();
+    container.Bind<Physics>().Eager();
+    container.Bind<AnimationSystem>().Eager();
+    container.Bind<AudioSystem>().Eager();
 }
 
 }

@@ -30,11 +30,9 @@ struct SphereGeometry {
     float radius = 0;
 };
 
-/// Copied when a shape is made from it.
 struct MeshGeometry {
-    std::span<const Vector3> positions;
     /// Three for each triangle, clockwise when seen from the front.
-    std::span<const std::uint32_t> indices;
+    std::vector<Vector3> corners;
 };
 
 using ShapeGeometry = std::variant<BoxGeometry, SphereGeometry, MeshGeometry>;
@@ -46,12 +44,13 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-/// One collider in the world, until it is destroyed. Rays and overlap tests always see it.
+/// One collider. Rays and overlap tests see it from when it is placed until it is withdrawn or destroyed.
 class IPhysicsShape {
 public:
     virtual ~IPhysicsShape() = default;
 
     virtual void Place(const Pose& pose, const Vector3& scale) = 0;
+    virtual void Withdraw() = 0;
     /// Whether bodies bump into it. Off for a trigger, and for a part of a body, which the body stands in for.
     virtual void SetObstacle(bool isObstacle) = 0;
 

@@ -73,18 +73,15 @@ struct Simulation {
 };
 
 struct TriangleTree {
-    explicit TriangleTree(const MeshGeometry& mesh) {
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const auto corner = [&](int n) { return ToBullet(At(mesh.positions, mesh.indices[i + n], "Mesh vertex")); };
-            triangles.addTriangle(corner(0), corner(1), corner(2));
-        }
-        if (triangles.getNumTriangles() == 0)
+    explicit TriangleTree(const MeshGeometry& mesh) : corners(mesh.corners) {
+        if (corners.size() < 3)
             throw Error("A mesh collider needs a mesh with triangles");
-        positions.assign(mesh.positions.begin(), mesh.positions.end());
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+            triangles.addTriangle(ToBullet(corners[i]), ToBullet(corners[i + 1]), ToBullet(corners[i + 2]));
         tree.emplace(&triangles, true);
     }
 
-    std::vector<Vector3> positions;
+    std::vector<Vector3> corners;
     btTriangleMesh triangles;
     std::optional<btBvhTriangleMeshShape> tree;
 };
@@ -129,6 +126,8 @@ public:
         simulation.world.updateSingleAabb(&object);
         Disturb();
     }
+
+    void Withdraw() override { Leave(); }
 
     void SetObstacle(bool obstacle) override {
         if (obstacle == isObstacle)
@@ -181,8 +180,8 @@ public:
             return std::make_unique<btSphereShape>(std::max(halfSize.x, Skin));
         if (mesh) {
             auto hull = std::make_unique<btConvexHullShape>();
-            for (const Vector3& position : mesh->positions)
-                hull->addPoint(ToBullet(position * scale), false);
+            for (const Vector3& corner : mesh->corners)
+                hull->addPoint(ToBullet(corner * scale), false);
             hull->setMargin(Skin);
             hull->optimizeConvexHull();
             hull->recalcLocalAabb();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Animation/IAnimatable.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Component.h"
 
@@ -34,7 +35,7 @@ struct Painter {
 };
 
 /// A component that has a part in the layout, the picture or the touches of the nearest canvas above it.
-class UIElement : public Component {
+class UIElement : public Component, public IAnimatable {
 protected:
     enum class Change { Look, Layout };
 
@@ -55,6 +56,8 @@ protected:
 
 private:
     friend class CanvasNode;
+
+    void OnFieldsAnimated() override { Invalidate(Change::Look); }
 
     /// The size that it asks for when its object is given none.
     virtual float ContentWidth() { return 0; }
