@@ -4,7 +4,7 @@
 #include <string>
 
 namespace Engine {
-class IBackend;
+class IAnalytics;
 }
 
 namespace OstrelScript {
@@ -29,7 +29,7 @@ namespace ZLog {
 /// While one exists the backend is ready. Any thread may make it.
 class BackendConnection {
 public:
-    explicit BackendConnection(Engine::IBackend& backend);
+    explicit BackendConnection(Engine::IAnalytics& backend);
     BackendConnection(const BackendConnection&) = delete;
     ~BackendConnection();
 };

@@ -10,7 +10,7 @@ class Transform;
 }
 
 namespace OstrelScript::Inventory {
-class InventoryItem;
+struct InventoryItem;
 }
 
 namespace OstrelScript::Triggers {
@@ -70,7 +70,7 @@ public:
     // Positions are world points.
     virtual void RecordTapTrigger(Triggers::TapTrigger& trigger, const Engine::Vector3& position) = 0;
     virtual void RecordItemTrigger(Triggers::ItemTrigger& trigger, const Engine::Vector3& position) = 0;
-    virtual void RecordItemTrigger(Triggers::ItemTrigger& trigger, Inventory::InventoryItem* item,
+    virtual void RecordItemTrigger(Triggers::ItemTrigger& trigger, const Inventory::InventoryItem* item,
                                    const Engine::Vector3& position) = 0;
     virtual void RecordUIButtonTrigger(Triggers::UIButtonTrigger& trigger) = 0;
     virtual void RecordBack() = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace OstrelScript::Inventory {
-class InventoryItem;
+struct InventoryItem;
 }
 
 namespace OstrelScript::Triggers {
@@ -17,7 +17,7 @@ class ITriggerSource;
 class TriggerEventHandler final : public Engine::Object {
 public:
     /// The item is null for a firing without one, such as a plain tap.
-    using Callback = std::function<void(ITriggerSource& sender, Inventory::InventoryItem* item)>;
+    using Callback = std::function<void(ITriggerSource& sender, const Inventory::InventoryItem* item)>;
 
     explicit TriggerEventHandler(Callback callback) : callback(std::move(callback)) {}
     TriggerEventHandler(const TriggerEventHandler&) = delete;
@@ -33,7 +33,7 @@ public:
     virtual void Register(TriggerEventHandler& handler) = 0;
     /// Removes one registration of the handler, if it has any.
     virtual void Remove(TriggerEventHandler& handler) = 0;
-    virtual void Activate(Inventory::InventoryItem* item) = 0;
+    virtual void Activate(const Inventory::InventoryItem* item) = 0;
 };
 
 /// A trigger whose firing carries the label to go on at.
@@ -55,7 +55,7 @@ public:
     bool HasHandlers() const;
 
     /// Calls the handlers that were registered when it began.
-    void Raise(ITriggerSource& sender, Inventory::InventoryItem* item);
+    void Raise(ITriggerSource& sender, const Inventory::InventoryItem* item);
 
 private:
     std::vector<Engine::Handle<TriggerEventHandler>> handlers;

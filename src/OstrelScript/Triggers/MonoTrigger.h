@@ -11,8 +11,8 @@ class MonoTrigger : public Engine::Component, public virtual ITriggerSource, pub
 public:
     void Register(TriggerEventHandler& handler) override;
     void Remove(TriggerEventHandler& handler) override;
-    void Activate(Inventory::InventoryItem* item) override { triggerEvent.Raise(*this, item); }
-    void DebugTap(Inventory::InventoryItem* item) { Activate(item); }
+    void Activate(const Inventory::InventoryItem* item) override { triggerEvent.Raise(*this, item); }
+    void DebugTap(const Inventory::InventoryItem* item) { Activate(item); }
 
     /// Whether a handler is registered.
     bool IsAwaited() const { return triggerEvent.HasHandlers(); }

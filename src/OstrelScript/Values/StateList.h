@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/Type.h"
+#include "OstrelScript/CameraView/Placement.h"
 #include "OstrelScript/Values/IValue.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ namespace StateNamesHelper {
 std::string MakeStateName(StateNameConvention nameConvention, int index);
 }
 
-/// How a list of `T` names its states unless told otherwise. A type of the game's own specialises it.
+/// How a list of `T` names its states unless told otherwise.
 template <class T>
 inline constexpr StateNameConvention usualNameConvention = StateNameConvention::StateN;
 template <>
@@ -39,6 +40,8 @@ template <>
 inline constexpr StateNameConvention usualNameConvention<Engine::Quaternion> = StateNameConvention::RotationN;
 template <>
 inline constexpr StateNameConvention usualNameConvention<Engine::Color> = StateNameConvention::Color;
+template <>
+inline constexpr StateNameConvention usualNameConvention<Placement> = StateNameConvention::PlacementN;
 
 template <class T>
 struct StateItem {
@@ -87,7 +90,10 @@ public:
     Item CustomAdd() const {
         if constexpr (!std::is_same_v<T, Engine::Quaternion>)
             Engine::Log::Info("CustomAdd");
-        return {NameAt(Count()), states.empty() ? T{} : states.back().value};
+        Item item{NameAt(Count()), states.empty() ? T{} : states.back().value};
+        if constexpr (std::is_same_v<T, Placement>)
+            Engine::Log::Info("sip: {} {}", item.state, item.value.ToString());
+        return item;
     }
 
     static void Describe(Engine::Type<StateList>& type) {
@@ -115,6 +121,7 @@ using StateListBool = StateList<bool>;
 using StateListColor = StateList<Engine::Color>;
 using StateListFloat = StateList<float>;
 using StateListInt = StateList<int>;
+using StateListPlacement = StateList<Placement>;
 using StateListQt = StateList<Engine::Quaternion>;
 using StateListString = StateList<std::string>;
 using StateListV3 = StateList<Engine::Vector3>;

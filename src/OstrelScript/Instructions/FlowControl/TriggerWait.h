@@ -21,7 +21,7 @@ private:
     /// Calls `Listen` with each trigger to wait for.
     virtual void Subscribe() = 0;
     /// Notes what a firing brought, and says whether it ends the wait.
-    virtual bool Accept(Triggers::ITriggerSource& sender, Inventory::InventoryItem* item) = 0;
+    virtual bool Accept(Triggers::ITriggerSource& sender, const Inventory::InventoryItem* item) = 0;
     /// Makes the jump, if the kind has one.
     virtual void Finish(IRegisters& /*registers*/) {}
 
@@ -29,9 +29,10 @@ private:
 
     bool isTriggerSet = false;
     std::vector<Engine::Handle<Triggers::ITriggerSource>> triggers;
-    Triggers::TriggerEventHandler handler{[this](Triggers::ITriggerSource& sender, Inventory::InventoryItem* item) {
-        isTriggerSet |= Accept(sender, item);
-    }};
+    Triggers::TriggerEventHandler handler{
+        [this](Triggers::ITriggerSource& sender, const Inventory::InventoryItem* item) {
+            isTriggerSet |= Accept(sender, item);
+        }};
 };
 
 }
