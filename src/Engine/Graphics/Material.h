@@ -66,7 +66,7 @@ public:
     /// "_Glow": multiplies the emission.
     float glow = 1;
     /// "_Smoothness": 0 is matt, 1 has a small, bright highlight.
-    float gloss = 0.15f;
+    float gloss = 0;
     /// "_Metallic": tints the highlight and deepens the contrast, as on brass.
     float metal = 0;
     /// "_Rim": light on the edges that turn away from the camera.

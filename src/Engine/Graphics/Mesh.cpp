@@ -54,11 +54,14 @@ void Mesh::Exchange(Geometry& other) {
     if (geometry.parts.empty())
         geometry.parts.push_back({0, indexCount});
     bounds = {};
+    hasColors = false;
+    hasUnitUvs = true;
     for (const MeshVertex& vertex : geometry.vertices) {
         const float reach = geometry.facing == Geometry::Facing::Fixed ? 0 : glm::length(vertex.surface);
         bounds.Include(Bounds{vertex.position - reach, vertex.position + reach});
+        hasColors |= vertex.color != Vector4(1);
+        hasUnitUvs &= std::abs(vertex.uv.x - 0.5f) < 0.501f && std::abs(vertex.uv.y - 0.5f) < 0.501f;
     }
-    hasColors = std::ranges::any_of(geometry.vertices, [](const MeshVertex& v) { return v.color != Vector4(1); });
     ++version;
 }
 

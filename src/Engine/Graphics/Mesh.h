@@ -68,6 +68,8 @@ public:
     const Bounds& GetBounds() const { return bounds; }
     /// Whether any vertex is other than white.
     bool HasColors() const { return hasColors; }
+    /// Whether all texture coordinates stay within one copy of the texture.
+    bool HasUnitUvs() const { return hasUnitUvs; }
 
     /// Takes the geometry and hands back the old one, whose memory can be filled again. Throws when an index or a
     /// part is out of range.
@@ -78,6 +80,7 @@ private:
     Geometry geometry;
     Bounds bounds;
     bool hasColors = false;
+    bool hasUnitUvs = true;
     std::uint64_t version = 1;
 };
 

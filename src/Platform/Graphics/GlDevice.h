@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Graphics/Frame.h"
+
+#include <memory>
+
+namespace Platform {
+
+/// Draws with OpenGL ES 3.0, in the context that is current for all of its life.
+class GlDevice final : public Engine::IRenderDevice {
+public:
+    GlDevice();
+    ~GlDevice() override;
+
+    void Draw(const Engine::Frame& frame) override;
+    Engine::Image Capture(const Engine::Frame& frame) override;
+
+    /// Waits until what was asked for is drawn.
+    void Finish();
+    /// How many meshes, drawings and textures have been sent to GL so far.
+    std::int64_t UploadCount() const;
+
+private:
+    class Painter;
+
+    std::unique_ptr<Painter> painter;
+};
+
+}

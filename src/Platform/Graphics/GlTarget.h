@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/Math/Math.h"
+#include "Platform/Graphics/GlObject.h"
+
+namespace Platform {
+
+/// Colours and depths to draw into, away from the window.
+class GlTarget {
+public:
+    /// The framebuffer, given new storage unless it has that size already. Throws when GL cannot provide it.
+    GLuint Prepare(glm::ivec2 newSize, int newSamples);
+
+private:
+    GlFramebuffer framebuffer;
+    GlRenderbuffer colors;
+    GlRenderbuffer depths;
+    glm::ivec2 size{0, 0};
+    int samples = 0;
+};
+
+}
