@@ -46,6 +46,8 @@ public:
     std::size_t Count() const { return matches->size(); }
     /// The oldest, or none.
     Entity First() const { return IsEmpty() ? Entity{} : matches->front(); }
+    /// The newest, or none.
+    Entity Last() const { return IsEmpty() ? Entity{} : matches->back(); }
     EntityWorld& World() const { return *world; }
 
     FilterIterator begin() const { return FilterIterator(*matches); }

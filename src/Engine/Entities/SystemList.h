@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Log.h"
 #include "Engine/Entities/Filter.h"
 
 namespace Engine {
@@ -39,10 +40,10 @@ public:
         return *this;
     }
 
-    /// An exception leaves the rest of the run undone.
+    /// A system that throws is logged and the others still run: later ones may have to clean up after earlier ones.
     void Run() {
         for (const auto& system : systems)
-            system->Run();
+            Guarded(nullptr, [&] { system->Run(); });
     }
 
 private:

@@ -1,0 +1,77 @@
+#include "ZView/World/ViewComponents.h"
+
+#include "Engine/Reflection/Enum.h"
+#include "Engine/Reflection/Type.h"
+
+namespace ZView {
+
+using Engine::EnumName;
+
+namespace {
+
+std::string Text(const Vector3& vector) {
+    return fmt::format("({}, {}, {})", vector.x, vector.y, vector.z);
+}
+
+}
+
+std::string AroundView::ToString() const {
+    return fmt::format("AroundView:: rotation: {}", rotation);
+}
+
+void AroundView::Describe(Engine::Type<AroundView>& type) {
+    type.Field("rotation", &AroundView::rotation);
+}
+
+std::string AroundManualView::ToString() const {
+    return fmt::format("AroundManualView:: rotation: {}", rotation);
+}
+
+std::string BaseView::ToString() const {
+    return fmt::format("BaseView:: elevation: {}, distance: {}, fov: {}, basePosition: {}", elevation, distance, fov,
+                       Text(basePosition));
+}
+
+void BaseView::Describe(Engine::Type<BaseView>& type) {
+    type.Field("elevation", &BaseView::elevation)
+        .Field("distance", &BaseView::distance)
+        .Field("fov", &BaseView::fov)
+        .Field("basePosition", &BaseView::basePosition);
+}
+
+std::string CloseupView::ToString() const {
+    return fmt::format(
+        "CloseupView:: rotation: {}, exitDuration: {}, exitMoveEasing: {}, exitRotateEasing: {}, zoomId: {}", rotation,
+        exitDuration, EnumName(exitMoveEasing), EnumName(exitRotateEasing), zoomId);
+}
+
+void CloseupView::Describe(Engine::Type<CloseupView>& type) {
+    type.Field("rotation", &CloseupView::rotation)
+        .Field("exitDuration", &CloseupView::exitDuration)
+        .Field("exitMoveEasing", &CloseupView::exitMoveEasing)
+        .Field("exitRotateEasing", &CloseupView::exitRotateEasing)
+        .Field("zoomId", &CloseupView::zoomId);
+}
+
+std::string Level::ToString() const {
+    return fmt::format("Level:: viewId: {}, level: {}", viewId, EnumName(level));
+}
+
+void Level::Describe(Engine::Type<Level>& type) {
+    type.Field("viewId", &Level::viewId).Field("level", &Level::level);
+}
+
+std::string Placement::ToString() const {
+    return fmt::format("Placement: pos={}, rot=({}, {}, {}, {}), fov={}", Text(position), rotation.x, rotation.y,
+                       rotation.z, rotation.w, fov);
+}
+
+void Placement::Describe(Engine::Type<Placement>& type) {
+    type.Field("position", &Placement::position).Field("rotation", &Placement::rotation).Field("fov", &Placement::fov);
+}
+
+float Progress(float elapsed, float duration) {
+    return IsOver(elapsed, duration) ? 1 : Engine::Clamp01(elapsed / duration);
+}
+
+}
