@@ -44,6 +44,18 @@ void WriteAtomically(IFileSystem& fileSystem, const std::string& path, std::stri
     fileSystem.Sync(folder);
 }
 
+std::optional<std::string> SetAside(IFileSystem& fileSystem, const std::string& path) {
+    if (!fileSystem.Exists(path))
+        return std::nullopt;
+    std::string aside = path + ".damaged";
+    for (int number = 2; fileSystem.Exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path, number);
+    fileSystem.Rename(path, aside);
+    fileSystem.Sync(FolderOf(path));
+    Log::Warning("Set aside a damaged file as {}", aside);
+    return aside;
+}
+
 /// The paths for which background work is queued or running.
 class FileStore::Pending {
 public:
@@ -135,14 +147,8 @@ void FileStore::Rename(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> FileStore::SetAside(const std::string& path) {
-    if (!Exists(path))
-        return std::nullopt;
-    std::string aside = path + ".damaged";
-    for (int number = 2; fileSystem.Exists(aside); ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
-    Rename(path, aside);
-    Log::Warning("Set aside a damaged file as {}", aside);
-    return aside;
+    pending->WaitFor(path);
+    return Engine::SetAside(fileSystem, path);
 }
 
 void FileStore::Flush() {

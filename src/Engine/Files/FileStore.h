@@ -15,6 +15,10 @@ class Scheduler;
 void WriteAtomically(IFileSystem& fileSystem, const std::string& path, std::string_view bytes,
                      IFileSystem::Access access = IFileSystem::Access::Shared);
 
+/// Keeps a damaged file as `path.damaged` (or `.damaged2` and so on) and returns that path; nothing when there is no
+/// such file.
+std::optional<std::string> SetAside(IFileSystem& fileSystem, const std::string& path);
+
 /// The game's way to its own files, for the main thread. Writes are atomic. What is asked of one path happens in the
 /// order of asking, in the background or not, and is finished before the store is gone. A failure throws, or fails
 /// the task.
@@ -37,8 +41,6 @@ public:
     void Remove(const std::string& path);
     /// Within one folder; replaces `to`.
     void Rename(const std::string& from, const std::string& to);
-    /// Keeps a damaged file as `path.damaged` (or `.damaged2` and so on) and returns that path; nothing when there is
-    /// no such file.
     std::optional<std::string> SetAside(const std::string& path);
 
     /// Blocks until all background work is on the disk.

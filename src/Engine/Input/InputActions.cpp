@@ -65,7 +65,10 @@ void InputAction::Update() {
     const bool down = IsControlDown();
     const bool toggled = std::exchange(wasDown, down) != down;
 
-    if (description.type == InputActionType::PassThrough) {
+    if (devices.IsCovered()) {
+        if (std::exchange(pressed, false))
+            Raise(canceled, InputPhase::Canceled, true);
+    } else if (description.type == InputActionType::PassThrough) {
         const bool moved = std::exchange(lastPosition, devices.Position()) != devices.Position();
         if (toggled)
             pressed = down;

@@ -80,6 +80,10 @@ public:
     bool WantsText() const { return wantsText; }
     void SetWantsText(bool wants) { wantsText = wants; }
 
+    /// Whether a screen of the platform, such as an ad, lies over the game; input actions hear nothing meanwhile.
+    bool IsCovered() const { return covered; }
+    void SetCovered(bool isCovered) { covered = isCovered; }
+
     /// Raised at the end of `Advance`.
     Event<> advanced;
 
@@ -103,6 +107,7 @@ private:
     bool releasedNow = false;
     bool cancelledNow = false;
     bool wantsText = false;
+    bool covered = false;
     std::bitset<static_cast<std::size_t>(Key::Count)> held;
     std::bitset<static_cast<std::size_t>(Key::Count)> changed;
     std::vector<Keystroke> keystrokes;
