@@ -4,7 +4,6 @@
 #include "Engine/Container/Injection.h"
 #include "Engine/Core/Handle.h"
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +35,8 @@ private:
         std::shared_ptr<void> owner;
         Detail::Injector inject = nullptr;
         Object* object = nullptr;
+        /// The scene object that was made for it, and is yet to be injected.
+        SceneObject* host = nullptr;
         IInitializable* initializable = nullptr;
         ITickable* tickable = nullptr;
         ILateTickable* lateTickable = nullptr;
@@ -100,23 +101,21 @@ public:
     /// A new component on a new scene object.
     template <class T, class... Contracts>
     Binding& BindComponent() {
-        return Add<T, Contracts...>(
-            [this] { return Borrowed(static_cast<T*>(&Host(MakeComponent<T>(), TypeId::Of<T>(), nullptr))); });
+        return Add<T, Contracts...>([this] { return Hosted<T>(Host(MakeComponent<T>(), nullptr)); });
     }
 
     /// A new component added to a new instance of a template.
     template <class T, class... Contracts>
     Binding& BindComponent(const Handle<Template>& source) {
-        return Add<T, Contracts...>(
-            [this, source] { return Borrowed(static_cast<T*>(&Host(MakeComponent<T>(), TypeId::Of<T>(), &*source))); });
+        return Add<T, Contracts...>([this, source] { return Hosted<T>(Host(MakeComponent<T>(), &*source)); });
     }
 
     /// The component `T`, a class or an interface, of a new instance of a template.
     template <class T, class... Contracts>
-    Binding& BindTemplate(const Handle<Template>& source, SceneObject* parent = nullptr) {
-        return Add<T, Contracts...>([this, source, parent] {
-            const auto pick = [](Object& component) -> void* { return dynamic_cast<T*>(&component); };
-            return Borrowed(static_cast<T*>(Pick(*source, parent, pick, TypeId::Of<T>())));
+    Binding& BindTemplate(const Handle<Template>& source, SceneObject* under = nullptr) {
+        return Add<T, Contracts...>([this, source, under] {
+            const auto pick = [](Object& component, void*) -> void* { return dynamic_cast<T*>(&component); };
+            return Hosted<T>(Pick(*source, under, pick, TypeId::Of<T>()));
         });
     }
 
@@ -170,6 +169,11 @@ private:
         void* (*cast)(void*);
     };
 
+    struct NewComponent {
+        void* component;
+        SceneObject& host;
+    };
+
     template <class Hook>
     struct Hooked {
         std::size_t order;
@@ -218,6 +222,13 @@ private:
         return instance;
     }
 
+    template <class T>
+    static Instance Hosted(const NewComponent& made) {
+        Instance instance = Borrowed(static_cast<T*>(made.component));
+        instance.host = &made.host;
+        return instance;
+    }
+
     template <class T, class... Contracts>
     Binding& Add(std::function<Instance()> make) {
         constexpr bool hasHooks = std::is_base_of_v<IInitializable, T> || std::is_base_of_v<ITickable, T> ||
@@ -237,13 +248,13 @@ private:
     static std::shared_ptr<void> Own(void* object, void (*destroy)(void*));
     Binding& AddBinding(TypeId type, std::function<Instance()> make, bool hasHooks);
     void Offer(Binding& binding, TypeId contract, void* (*cast)(void*));
-    Component& Host(std::unique_ptr<Component> component, TypeId type, const Template* source);
-    void* Pick(const Template& source, SceneObject* under, void* (*pick)(Object&), TypeId type);
+    NewComponent Host(std::unique_ptr<Component> component, const Template* source);
+    NewComponent Pick(const Template& source, SceneObject* under, void* (*pick)(Object&, void*), TypeId type);
     Scene& GetScene() const;
 
     void* Get(Binding& binding);
     void AddHooks(const Binding& binding, const Instance& instance);
-    void RunInjector(void* object, Detail::Injector inject, TypeId type);
+    void InjectOrPutOff(void* object, Detail::Injector inject, TypeId type, Component* component);
     template <class Hook>
     static void CallHooks(const std::vector<Hooked<Hook>>& hooks, void (Hook::*call)());
 

@@ -37,6 +37,11 @@ int RoundToInt(float value) {
     return TruncateToInt(std::nearbyint(value));
 }
 
+Vector3 DivideOrZero(const Vector3& vector, const Vector3& divisor) {
+    const auto part = [&](int i) { return divisor[i] == 0 ? 0 : vector[i] / divisor[i]; };
+    return {part(0), part(1), part(2)};
+}
+
 Vector3 Normalized(const Vector3& vector) {
     return NormalizedOr(vector, Vector3());
 }

@@ -50,6 +50,9 @@ int FloorToInt(float value);
 /// Halves go to the even neighbour.
 int RoundToInt(float value);
 
+/// Part by part; a part whose divisor is zero comes out as zero.
+Vector3 DivideOrZero(const Vector3& vector, const Vector3& divisor);
+
 /// The unit vector, or zero for a vector too short to have a direction.
 Vector3 Normalized(const Vector3& vector);
 Vector2 Normalized(const Vector2& vector);

@@ -83,6 +83,8 @@ struct LinkShape : Shape {
     /// False when the object is not a `T`. Null clears the link.
     bool (*assign)(void* link, Object* object, const std::shared_ptr<Object>& owner);
     const Object* (*get)(const void* link);
+    /// Null for a `shared_ptr`.
+    void (*setFieldName)(void* link, const char* name);
 };
 
 namespace Detail {
@@ -196,7 +198,8 @@ struct ShapeFor<Handle<T>> {
         return target || !object;
     }
     static const Object* Get(const void* link) { return static_cast<const Handle<T>*>(link)->AsObject(); }
-    static constexpr LinkShape shape{{Shape::Kind::Link}, &TypeId::Of<T>, false, &Assign, &Get};
+    static void Name(void* link, const char* name) { static_cast<Handle<T>*>(link)->SetFieldName(name); }
+    static constexpr LinkShape shape{{Shape::Kind::Link}, &TypeId::Of<T>, false, &Assign, &Get, &Name};
 };
 
 template <class T>
@@ -209,7 +212,7 @@ struct ShapeFor<std::shared_ptr<T>> {
     static const Object* Get(const void* link) {
         return dynamic_cast<const Object*>(static_cast<const std::shared_ptr<T>*>(link)->get());
     }
-    static constexpr LinkShape shape{{Shape::Kind::Link}, &TypeId::Of<T>, true, &Assign, &Get};
+    static constexpr LinkShape shape{{Shape::Kind::Link}, &TypeId::Of<T>, true, &Assign, &Get, nullptr};
 };
 
 }

@@ -59,7 +59,8 @@ T ArgumentAs(const HandlerArgument& argument);
 ///
 /// A class without a `Describe` of its own has that of its base. A class may also have:
 /// - `static T FromText(std::string_view)`, so that data can write it as one text;
-/// - `void OnLoaded()`, called once the whole file is read. An error thrown there is reported with the place.
+/// - `void OnLoaded()`, called once its fields are read: for a component, asset or object written in place, after
+///   the whole file. An error thrown there is reported with the place.
 template <class T>
 class Type {
 public:

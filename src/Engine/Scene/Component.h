@@ -57,6 +57,7 @@ public:
 private:
     friend class ComponentLoop;
     friend class Container;
+    friend class Scene;
     friend class SceneObject;
     template <class T>
     friend std::unique_ptr<Component> MakeComponent();
@@ -75,8 +76,14 @@ private:
     /// For components whose object is active.
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-    void Reconcile();
-    void End();
+    /// Makes the callbacks that a change of state calls for: all creations, then all enablings and disablings.
+    static void Reconcile(std::span<Component* const> components);
+    /// All disablings, then all destroy callbacks.
+    static void End(std::span<Component* const> components);
+    void CreateIfDue();
+    void StartIfDue();
+    void SwitchIfDue();
+    bool IsOnActiveObject() const;
 
     static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
 
@@ -88,6 +95,7 @@ private:
         std::size_t updateSlot = NotListed;
         std::size_t lateUpdateSlot = NotListed;
         bool enabled = true;
+        bool injecting = false;
         bool injected = false;
         bool released = false;
         bool created = false;

@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Component.h"
 
+#include <functional>
+
 namespace Engine {
 
 class Assets;
@@ -14,7 +16,6 @@ class Scene final : public Object {
 public:
     Scene(std::string name, Container& parentScope, Assets& assets, ComponentLoop& loop);
     Scene(const Scene&) = delete;
-    /// Runs the dispose hooks, then the disable and destroy callbacks, and only then frees anything.
     ~Scene() override;
 
     const std::string& Name() const { return name; }
@@ -58,8 +59,13 @@ private:
     friend class SceneManager;
     friend class SceneObject;
 
+    /// While objects are read or installers run, nothing is injected; until the scene is live, no callback runs.
+    enum class Stage { Reading, Injecting, Live, Ended };
+
     /// Installs, injects and starts the objects that were read from the file.
-    void Compose();
+    void Compose(const std::function<void(Container&)>& install);
+    /// Runs the dispose hooks, then the disable and destroy callbacks.
+    void End();
     SceneObject& Build(const Template& source, SceneObject* parent);
     SceneObject& Admit(SceneObject& object);
     void Admit(const std::vector<Component*>& components);
@@ -71,8 +77,7 @@ private:
     ComponentLoop& loop;
     std::unique_ptr<Container> scope;
     std::vector<SceneObject*> roots;
-    /// Until then, components wait for their first callback.
-    bool isLive = false;
+    Stage stage = Stage::Reading;
 };
 
 }

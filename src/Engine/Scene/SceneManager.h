@@ -4,7 +4,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tasks/Task.h"
 
-#include <deque>
+#include <functional>
 
 namespace Engine {
 
@@ -52,7 +52,8 @@ private:
     void RunRequestedLoads();
     void AnswerLoads();
     void UnloadAll();
-    std::unique_ptr<Scene> MakeScene(std::string name, Container& parentScope);
+    void UnloadActive();
+    void MakeEmptyActive();
 
     Container& engineScope;
     Assets& assets;

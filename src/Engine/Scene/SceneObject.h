@@ -19,6 +19,8 @@ std::unique_ptr<Component> MakeComponent();
 /// Tells objects and components apart within one run; never 0 or -1.
 using InstanceId = int;
 
+InstanceId NewInstanceId();
+
 /// Whether a search also finds components of inactive objects.
 enum class Inactive { Skip, Include };
 
@@ -125,6 +127,7 @@ private:
     friend class ComponentLoop;
     friend class Container;
     friend class Scene;
+    friend class SceneManager;
 
     using Picker = void* (*)(Object& component, void* context);
 
@@ -140,6 +143,7 @@ private:
         return nullptr;
     }
 
+    static SceneObject* FindAmong(std::span<SceneObject* const> objects, std::string_view path);
     void* FindComponent(Picker pick, void* context = nullptr) const;
     void* FindBelow(Picker pick, Inactive inactive, void* context = nullptr) const;
     [[noreturn]] void ThrowMissing(TypeId type) const;
@@ -150,6 +154,7 @@ private:
     void InheritFromParent();
     void CollectComponents(std::vector<Component*>& all) const;
     void ReconcileComponents();
+    void MarkEnded();
     void ExpireAll();
 
     Scene* scene;
@@ -157,6 +162,7 @@ private:
     InstanceId id;
     mutable Transform transform{*this};
     SceneObject* parent = nullptr;
+    // Both owned. They are plain pointers so that callers can be given them as spans.
     std::vector<SceneObject*> children;
     std::vector<Component*> components;
     int layer = 0;

@@ -1,0 +1,227 @@
+#include "Engine/Scene/SceneReader.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Serialization/ValueReader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+namespace {
+
+// Templates within templates can multiply a small file beyond any memory or stack.
+constexpr int MaximumObjects = 100'000;
+constexpr int MaximumDepth = 128;
+
+constexpr std::array<std::string_view, 13> ObjectMembers{"name",       "position", "rotation",  "scale",  "components",
+                                                         "children",   "$id",      "$template", "active", "layer",
+                                                         "$overrides", "$guid",    "$comment"};
+
+/// Works in two passes, so that a link can point anywhere: first every object and component is made, then the fields
+/// of the components are read.
+class SceneReader {
+public:
+    SceneReader(const Json& root, std::string_view file, Assets& assets)
+        : assets(assets), scopes{{root, file}}, reader(scopes.front(), {.assets = &assets}) {}
+
+    void ReadScene(Scene& scene, std::vector<std::string>* buildOrder) {
+        const Json& root = scopes.front().root;
+        reader.Expect(root.is_object(), R"(an object with "objects")", root);
+        for (const auto& [name, member] : root.items()) {
+            if (name == "scenes" && buildOrder)
+                *buildOrder = reader.Read<std::vector<std::string>>(member);
+            else if (name != "objects" && name != "$comment")
+                reader.Fail(fmt::format("no field \"{}\" in a scene", name));
+        }
+        for (const Json& node : List(root, "objects"))
+            Fill(scene.CreateObject(""), node, scopes.front());
+        ReadFields();
+    }
+
+    void ReadTemplate(const Template& source, SceneObject& object) {
+        openTemplates.push_back(&source);
+        object.SetName(source.Name());
+        Fill(object, source.Root(), scopes.front());
+        ReadFields();
+    }
+
+private:
+    struct Unread {
+        Component& component;
+        const RegisteredType& type;
+        const Json& node;
+        IdScope& scope;
+    };
+
+    struct Identity {
+        SceneObject* owner;
+        Object* target;
+        Guid guid;
+    };
+
+    /// Applies a description to an object: a new one, or one of a template that is being overridden.
+    void Fill(SceneObject& object, const Json& node, IdScope& scope) {
+        reader.MoveTo(scope, &object);
+        reader.Expect(node.is_object(), "an object", node);
+        if (++objectCount > MaximumObjects || ++depth > MaximumDepth)
+            reader.Fail("too many objects, or nested too deeply");
+
+        // Named before the template is read, so that errors in there can say which instance it is.
+        if (auto name = reader.ReadMember<std::string>(node, "name"); name && !std::ranges::count(named, &object))
+            object.SetName(std::move(*name));
+        for (const auto& [name, member] : node.get_ref<const Json::object_t&>()) {
+            if (std::ranges::find(ObjectMembers, name) == ObjectMembers.end())
+                reader.Fail(fmt::format("no field \"{}\" in a scene object", name));
+        }
+
+        IdScope* inner = node.contains("$template") ? &FillFromTemplate(object, node, scope) : nullptr;
+        if (const Json* overrides = FindMember(node, "$overrides")) {
+            if (!inner)
+                reader.Fail(R"("$overrides" needs a "$template")");
+            Override(object, *overrides, scope, *inner);
+        }
+
+        reader.MoveTo(scope, &object);
+        ReadOwnFields(object, node);
+        ReadMarks(object, object, node, scope, inner);
+        for (const Json& component : List(node, "components"))
+            AddComponent(object, component, scope);
+        reader.MoveTo(scope, &object);
+        for (const Json& child : List(node, "children"))
+            Fill(object.GetScene().CreateObject("", &object), child, scope);
+        --depth;
+    }
+
+    IdScope& FillFromTemplate(SceneObject& object, const Json& node, IdScope& scope) {
+        const std::string path = reader.ReadMember<std::string>(node, "$template").value_or("");
+        const Template& source = reader.Placed([&]() -> Template& { return assets.Load<Template>(path); });
+        if (std::ranges::count(openTemplates, &source) > 0)
+            reader.Fail(fmt::format("the template \"{}\" includes itself", path));
+        const bool hasName = !object.Name().empty();
+        if (!hasName)
+            object.SetName(source.Name());
+
+        IdScope& inner = scopes.emplace_back(source.Root(), source.File(), &scope);
+        inner.guidPrefix = scope.guidPrefix;
+        if (&node == &scope.root)
+            scope.base = &inner;
+        else
+            inner.guidPrefix += reader.ReadMember<std::string>(node, "$id").value_or(object.Name()) + '/';
+
+        openTemplates.push_back(&source);
+        named.push_back(hasName ? &object : nullptr);
+        Fill(object, source.Root(), inner);
+        named.pop_back();
+        openTemplates.pop_back();
+        return inner;
+    }
+
+    void Override(SceneObject& instance, const Json& overrides, IdScope& scope, IdScope& inner) {
+        reader.MoveTo(scope, &instance);
+        reader.Expect(overrides.is_object(), "overrides by $id", overrides);
+        for (const auto& [id, node] : overrides.get_ref<const Json::object_t&>()) {
+            reader.MoveTo(scope, &instance);
+            Object* target = inner.FindWithin(id).value_or(IdScope::Entry()).object;
+            if (auto* object = dynamic_cast<SceneObject*>(target))
+                Fill(*object, node, scope);
+            else if (auto* component = dynamic_cast<Component*>(target))
+                Describe(*component, *assets.Types().Find(typeid(*component)), node, scope);
+            else
+                reader.Fail(fmt::format("no object or component in {} has the $id \"{}\"", inner.file, id));
+        }
+    }
+
+    void ReadOwnFields(SceneObject& object, const Json& node) {
+        Transform& transform = object.GetTransform();
+        if (const auto position = reader.ReadMember<Vector3>(node, "position"))
+            transform.SetLocalPosition(*position);
+        if (const auto rotation = reader.ReadMember<Quaternion>(node, "rotation"))
+            transform.SetLocalRotation(*rotation);
+        if (const auto scale = reader.ReadMember<Vector3>(node, "scale"))
+            transform.SetLocalScale(*scale);
+        if (const auto active = reader.ReadMember<bool>(node, "active"))
+            object.SetActive(*active);
+        if (const auto layer = reader.ReadMember<int>(node, "layer"))
+            reader.Placed([&] { object.SetLayer(*layer); });
+    }
+
+    void AddComponent(SceneObject& object, const Json& node, IdScope& scope) {
+        reader.MoveTo(scope, &object);
+        const RegisteredType& type = reader.ReadType(node);
+        if (!type.makeComponent)
+            reader.Fail(type.name + " is not a component");
+        Describe(object.Attach(type.makeComponent()), type, node, scope);
+    }
+
+    void Describe(Component& component, const RegisteredType& type, const Json& node, IdScope& scope) {
+        reader.MoveTo(scope, &component.Owner(), type.name);
+        reader.Expect(node.is_object(), "an object", node);
+        ReadMarks(component.Owner(), component, node, scope, nullptr);
+        if (const auto enabled = reader.ReadMember<bool>(node, "enabled"))
+            component.SetEnabled(*enabled);
+        unread.push_back({component, type, node, scope});
+    }
+
+    void ReadMarks(SceneObject& owner, Object& target, const Json& node, IdScope& scope, IdScope* inner) {
+        if (const Json* id = FindMember(node, "$id")) {
+            IdScope::Entry& entry = scope.ids[reader.ReadText(*id)];
+            if (entry.object)
+                reader.Fail(fmt::format("the $id {} is used twice", Engine::Describe(*id)));
+            entry = {.object = &target, .home = &scope, .inner = inner};
+        }
+        if (const Json* mark = FindMember(node, "$guid")) {
+            if (!assets.Types().GetGuidHook())
+                reader.Fail("nothing here keeps GUIDs");
+            const std::string name = scope.guidPrefix + std::string(reader.ReadText(*mark));
+            const auto [place, isNew] = identityIndex.try_emplace(&target, identities.size());
+            if (isNew)
+                identities.push_back({&owner, &target});
+            identities[place->second].guid = Guid::TryParse(name).value_or(Guid::FromName(name));
+        }
+    }
+
+    std::span<const Json> List(const Json& node, std::string_view name) {
+        const Json* list = FindMember(node, name);
+        if (!list)
+            return {};
+        const ValueReader::Step step(reader, name);
+        reader.Expect(list->is_array(), "a list", *list);
+        return list->get_ref<const Json::array_t&>();
+    }
+
+    void ReadFields() {
+        for (const auto& [component, type, node, scope] : unread) {
+            reader.MoveTo(scope, &component.Owner(), type.name);
+            reader.ReadObject(type, component, node, "enabled");
+        }
+        for (const auto& [owner, target, guid] : identities)
+            assets.Types().GetGuidHook()(*owner, *target, guid);
+        reader.Finish();
+    }
+
+    Assets& assets;
+    std::deque<IdScope> scopes;
+    ValueReader reader;
+    std::vector<const Template*> openTemplates;
+    /// The open instances whose own name holds over their template's.
+    std::vector<const SceneObject*> named;
+    std::vector<Unread> unread;
+    std::vector<Identity> identities;
+    std::unordered_map<const Object*, std::size_t> identityIndex;
+    int objectCount = 0;
+    int depth = 0;
+};
+
+}
+
+void ReadScene(const std::string& file, Scene& scene, Assets& assets, std::vector<std::string>* buildOrder) {
+    const Json root = ParseJson(assets.ReadFile(file), file);
+    SceneReader(root, file, assets).ReadScene(scene, buildOrder);
+}
+
+void ReadTemplate(const Template& source, SceneObject& object, Assets& assets) {
+    SceneReader(source.Root(), source.File(), assets).ReadTemplate(source, object);
+}
+
+}
