@@ -1,8 +1,11 @@
 #include "OstrelScript/Types.h"
 
+#include "OstrelScript/Endpoint/Types.h"
+
 namespace OstrelScript {
 
-void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+void RegisterTypes(Engine::TypeRegistry& types) {
+    Endpoint::RegisterEndpointTypes(types);
 }
 
 }

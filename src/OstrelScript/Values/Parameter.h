@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Error.h"
 #include "OstrelScript/Values/StateReference.h"
 #include "OstrelScript/Values/Variable.h"
 
@@ -11,6 +12,8 @@ template <class T>
 class IParameter : public Engine::Object {
 public:
     virtual T GetValue() const = 0;
+    /// For an instruction that drives an endpoint, and so lets data name that endpoint's states.
+    virtual T GetValueOn(const IStateValue<T>& /*endpoint*/) const { return GetValue(); }
 
     Variable<T> MakeVariable(std::string name) const { return {std::move(name), GetValue()}; }
 
@@ -30,9 +33,33 @@ class Parameter final : public IParameter<T> {
 public:
     Parameter() = default;
     explicit Parameter(const T& value) : inlineValue(value) {}
-    explicit Parameter(StateReference<T> state) : ParameterSource(ParameterType::Endpoint), StateRef(std::move(state)) {}
+    explicit Parameter(StateReference<T> state)
+        : ParameterSource(ParameterType::Endpoint), StateRef(std::move(state)) {}
 
-    T GetValue() const override { return ParameterSource == ParameterType::Inline ? inlineValue : StateRef.GetValue(); }
+    /// A text names a state of the endpoint that the instruction drives, unless it is a colour's code.
+    static Parameter FromText(std::string_view text) {
+        if constexpr (std::is_same_v<T, Engine::Color>) {
+            if (const auto color = Engine::Color::FromHex(text))
+                return Parameter(*color);
+        }
+        Parameter parameter;
+        parameter.ownState = text;
+        return parameter;
+    }
+
+    T GetValue() const override {
+        if (ownState)
+            throw Engine::Error("\"{}\" is not a value, and no endpoint's state can be named here", *ownState);
+        return ParameterSource == ParameterType::Inline ? inlineValue : StateRef.GetValue();
+    }
+
+    T GetValueOn(const IStateValue<T>& endpoint) const override {
+        if (ownState && !endpoint.HasState(*ownState))
+            throw Engine::Error("the endpoint has no state \"{}\"", *ownState);
+        return ownState ? endpoint.GetStateValue(*ownState) : GetValue();
+    }
+
+    std::string DebugName() const override { return ownState ? *ownState : IParameter<T>::DebugName(); }
 
     static void Describe(Engine::Type<Parameter>& type) {
         type.Field("ParameterSource", &Parameter::ParameterSource)
@@ -44,6 +71,9 @@ public:
     ParameterType ParameterSource = ParameterType::Inline;
     T inlineValue = ZeroValue<T>();
     StateReference<T> StateRef;
+
+private:
+    std::optional<std::string> ownState;
 };
 
 /// A value typed in, each part of which is `Default` unless given.

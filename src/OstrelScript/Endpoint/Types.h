@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace OstrelScript::Endpoint {
+
+void RegisterEndpointTypes(Engine::TypeRegistry& types);
+
+}
