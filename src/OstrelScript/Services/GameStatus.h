@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
-#include "OstrelScript/CameraView/CloseupLevel.h"
+#include "OstrelScript/CloseupLevel.h"
 
 namespace OstrelScript::Services {
 
 /// Where the camera came to rest last. The view layer writes it; scripts read it.
 struct GameStatus {
     bool isInCloseup = false;
-    CameraView::CloseupLevel currentLevel{};
+    CloseupLevel currentLevel = CloseupLevel::UNSET;
     /// The instance id of the open close-up or inspected item.
     int viewId = 0;
     /// Not reduced: it may be negative or above 3.

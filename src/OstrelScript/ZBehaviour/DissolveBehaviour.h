@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+class Material;
+class MeshRenderer;
+}
+
+namespace OstrelScript {
+
+/// Makes an object dissolve away or, reversed, appear.
+class DissolveBehaviour final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<DissolveBehaviour>& type);
+
+    void Dissolve(float duration);
+
+private:
+    void OnStart() override;
+
+    Engine::Routine Run(float duration);
+    void Show(float progress);
+
+    Engine::Handle<Engine::MeshRenderer> meshRenderer;
+    bool reverse = false;
+
+    std::vector<Engine::Handle<Engine::Material>> materials;
+};
+
+}
