@@ -9,17 +9,17 @@ namespace Engine {
 class Transform;
 }
 
-namespace OstrelScript::Trigger {
+namespace OstrelScript::Triggers {
 class ItemTrigger;
 }
 
 namespace OstrelScript::Inventory {
 
-struct InventoryItem;
+class InventoryItem;
 
 /// Where a dragged item would land.
 struct ItemDrop {
-    Trigger::ItemTrigger& trigger;
+    Triggers::ItemTrigger& trigger;
     Engine::Vector3 point;
 };
 
@@ -36,7 +36,7 @@ public:
     /// Leaves the bar as it is: a refused item flies back by itself.
     virtual void ReturnItem(const InventoryItem& item, const Engine::Transform* itemPosition) = 0;
 
-    virtual const InventoryItem& GetItem(int itemIndex) const = 0;
+    virtual InventoryItem& GetItem(int itemIndex) const = 0;
     virtual int GetItemIndex(const InventoryItem& item) const = 0;
 
     /// Opens the item in the 3D display without selecting its cell.

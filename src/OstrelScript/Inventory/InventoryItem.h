@@ -16,7 +16,8 @@ class Transform;
 namespace OstrelScript::Inventory {
 
 /// A thing that the player can carry. The inventory bar counts them.
-struct InventoryItem final : Engine::Asset {
+class InventoryItem final : public Engine::Asset {
+public:
     Engine::LocalizedString NameTerm;
     Engine::LocalizedString DescriptionTerm;
     /// Not used in play.

@@ -8,7 +8,7 @@ class Transform;
 }
 
 namespace OstrelScript::Inventory {
-struct InventoryItem;
+class InventoryItem;
 }
 
 namespace OstrelScript::Services {
