@@ -48,6 +48,14 @@ struct LevelData {
         return entry != TypeObjects.end() ? &Unbox<T>(entry->second, saverType) : nullptr;
     }
 
+    /// The keys of `TypeObjects` joined by ";", for the log.
+    std::string TypeNames() const {
+        std::string names;
+        for (const auto& [name, entry] : TypeObjects)
+            names += (names.empty() ? "" : ";") + name;
+        return names;
+    }
+
     std::map<Engine::Guid, Engine::Boxed> GuidObjects;
     std::map<std::string, Engine::Boxed> TypeObjects;
     int formatVersion = CURRENT_VERSION;

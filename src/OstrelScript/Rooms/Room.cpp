@@ -51,7 +51,7 @@ void Room::Describe(Engine::Type<Room>& type) {
 }
 
 void Room::Construct(Services::AmbientSettingsService& ambient) {
-    ambientSettings = &ambient;
+    ambientSettings = ambient;
     if (!ColorPresets.empty())
         ambientColor = ColorPresets.front().Color;
     // Reports wrong walls as the level loads.

@@ -126,7 +126,7 @@ private:
 
     /// Made on first use: a service may turn to the room before the room is injected.
     mutable std::optional<DefaultRoomView> defaultRoomView;
-    Services::AmbientSettingsService* ambientSettings = nullptr;
+    Engine::Handle<Services::AmbientSettingsService> ambientSettings;
 };
 
 }

@@ -4,7 +4,7 @@
 
 namespace Engine {
 class Material;
-class MeshRenderer;
+class Renderer;
 }
 
 namespace OstrelScript {
@@ -22,10 +22,10 @@ private:
     Engine::Routine Run(float duration);
     void Show(float progress);
 
-    Engine::Handle<Engine::MeshRenderer> meshRenderer;
+    Engine::Handle<Engine::Renderer> meshRenderer;
     bool reverse = false;
 
-    std::vector<Engine::Handle<Engine::Material>> materials;
+    std::vector<std::shared_ptr<Engine::Material>> materials;
 };
 
 }

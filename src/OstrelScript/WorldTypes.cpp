@@ -1,0 +1,49 @@
+#include "OstrelScript/WorldTypes.h"
+
+#include "Engine/Reflection/TypeRegistry.h"
+#include "OstrelScript/Audio/AudioSourceLevelSave.h"
+#include "OstrelScript/Audio/AudioSourcesProvider.h"
+#include "OstrelScript/CameraView/CameraTransform.h"
+#include "OstrelScript/CameraView/ViewInputController.h"
+#include "OstrelScript/Inventory/InventoryItem.h"
+#include "OstrelScript/Rooms/Room.h"
+#include "OstrelScript/Services/AmbientSettingsService.h"
+#include "OstrelScript/Services/LevelAsset.h"
+#include "OstrelScript/Services/LevelTimer.h"
+#include "OstrelScript/Triggers/ViewObjectExitTrigger.h"
+#include "OstrelScript/UI/FollowOnCanvas.h"
+#include "OstrelScript/UI/UiSettings.h"
+#include "OstrelScript/ZBehaviour/DissolveBehaviour.h"
+
+namespace OstrelScript {
+
+void RegisterWorldTypes(Engine::TypeRegistry& types) {
+    types.Add<Room>("Room");
+    types.Add<CameraView::CloseupObject>("CloseupObject");
+    types.Add<CameraView::CloseupZoomObject>("CloseupZoomObject");
+    types.Add<CameraView::CloseupHelperBehavior>("CloseupHelperBehavior");
+    types.Add<CameraView::InspectItemObject>("InspectItemObject");
+    types.Add<CameraView::ViewInputController>("ViewInputController");
+    types.Add<CameraView::DebugViewKeyboardController>("DebugViewKeyboardController");
+    types.Add<Triggers::ViewObjectExitTrigger>("ViewObjectExitTrigger");
+    types.Add<Audio::MusicListBehaviour>("MusicListBehaviour");
+    types.Add<DissolveBehaviour>("DissolveBehaviour");
+    types.Add<FollowOnCanvas>("FollowOnCanvas");
+
+    types.Add<Audio::SoundClipAsset>("SoundClipAsset");
+    types.Add<Audio::MultiSoundClipAsset>("MultiSoundClipAsset");
+    types.Add<Inventory::InventoryItem>("InventoryItem");
+    types.Add<Instructions::Cards::CollectableCard>("CollectableCard");
+    types.Add<Services::LevelAsset>("LevelAsset");
+    types.Add<Services::LevelSet>("LevelSet");
+    types.Add<UiSettings>("UiSettings");
+
+    types.Add<RoomData>("RoomData");
+    types.Add<Services::RenderData>("RenderData");
+    types.Add<Audio::TrackData>("TrackData");
+    types.Add<LevelTimer::LevelTimerData>("LevelTimerData");
+    types.Add<CameraView::CameraTransformData>("CameraTransformData");
+    types.Add<std::vector<int>>("List<int>");
+}
+
+}
