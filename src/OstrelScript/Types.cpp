@@ -1,11 +1,13 @@
 #include "OstrelScript/Types.h"
 
 #include "OstrelScript/Endpoint/Types.h"
+#include "OstrelScript/WorldTypes.h"
 
 namespace OstrelScript {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     Endpoint::RegisterEndpointTypes(types);
+    RegisterWorldTypes(types);
 }
 
 }

@@ -15,7 +15,7 @@ class ItemTrigger;
 
 namespace OstrelScript::Inventory {
 
-class InventoryItem;
+struct InventoryItem;
 
 /// Where a dragged item would land.
 struct ItemDrop {
@@ -36,7 +36,7 @@ public:
     /// Leaves the bar as it is: a refused item flies back by itself.
     virtual void ReturnItem(const InventoryItem& item, const Engine::Transform* itemPosition) = 0;
 
-    virtual InventoryItem& GetItem(int itemIndex) const = 0;
+    virtual const InventoryItem& GetItem(int itemIndex) const = 0;
     virtual int GetItemIndex(const InventoryItem& item) const = 0;
 
     /// Opens the item in the 3D display without selecting its cell.

@@ -16,8 +16,7 @@ class Transform;
 namespace OstrelScript::Inventory {
 
 /// A thing that the player can carry. The inventory bar counts them.
-class InventoryItem final : public Engine::Asset {
-public:
+struct InventoryItem final : Engine::Asset {
     Engine::LocalizedString NameTerm;
     Engine::LocalizedString DescriptionTerm;
     /// Not used in play.

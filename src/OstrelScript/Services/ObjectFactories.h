@@ -8,7 +8,7 @@ class Transform;
 }
 
 namespace OstrelScript::Inventory {
-class InventoryItem;
+struct InventoryItem;
 }
 
 namespace OstrelScript::Services {
