@@ -7,15 +7,15 @@ namespace Engine {
 
 class Canvas;
 class Container;
-class Fonts;
 class FrameLoop;
+class GlyphAtlas;
 class PhysicsRaycaster;
 class TypeRegistry;
 
 /// The canvases and ray casters that are switched on. It keeps the canvases laid out and drawn.
 class UISystem final : public Object {
 public:
-    UISystem(FrameLoop& loop, RenderWorld& world, Fonts& fonts);
+    UISystem(FrameLoop& loop, RenderWorld& world, GlyphAtlas& atlas);
 
     /// What a touch there would reach: screen canvases from the top down, then other canvases, then colliders. Only a
     /// collider that stands in front of a camera's canvas comes before it.
@@ -29,7 +29,7 @@ public:
 private:
     void Draw() const;
 
-    Fonts& fonts;
+    GlyphAtlas& atlas;
     Subscription layout;
     Subscription drawing;
 };

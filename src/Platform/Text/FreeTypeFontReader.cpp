@@ -7,6 +7,8 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <fstream>
+
 namespace Platform {
 
 namespace {
@@ -94,6 +96,15 @@ private:
 
 std::unique_ptr<Engine::IFontFace> FreeTypeFontReader::Read(std::string bytes, std::string_view path) const {
     return std::make_unique<FontFace>(std::move(bytes), path);
+}
+
+std::unique_ptr<Engine::IFontFace> FreeTypeFontReader::ReadInstalled(const std::string& file) const {
+    const auto path = std::filesystem::path(FERNWAY_FONT_FOLDER) / std::filesystem::path(file).filename();
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (!(bytes << stream.rdbuf()))
+        throw Engine::Error("{}: no such font in content/ or in {}", file, FERNWAY_FONT_FOLDER);
+    return Read(std::move(bytes).str(), path.string());
 }
 
 }

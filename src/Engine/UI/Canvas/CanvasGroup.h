@@ -18,6 +18,7 @@ public:
     static void Describe(Type<CanvasGroup>& type);
 
 private:
+    void OnFieldsAnimated() override { Invalidate(Change::Look); }
     void Adjust(Surface& surface) const override;
 
     float alpha = 1;

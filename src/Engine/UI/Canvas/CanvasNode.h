@@ -13,9 +13,7 @@ class CanvasNode {
 public:
     void Gather(SceneObject& source, Canvas& canvas);
 
-    const SceneObject& GetObject() const { return *object; }
     const RectTransform& GetRect() const { return *rect; }
-    std::span<CanvasNode> Children() { return children; }
     bool IsActive() const { return object->IsActiveSelf(); }
 
     // Sizes here include the margin.
@@ -40,8 +38,11 @@ public:
 private:
     std::optional<float> OwnSize(int axis) const;
     bool Stretches(int axis) const;
+    float WidthIn(float parentWidth);
+    float LengthIn(int axis, float parentLength, float preferred) const;
     void ArrangeChildren();
     void Enter(Surface& surface) const;
+    void ClipChildren(Surface& surface) const;
 
     SceneObject* object = nullptr;
     RectTransform* rect = nullptr;
@@ -49,6 +50,9 @@ private:
     LayoutElement* layoutElement = nullptr;
     std::vector<UIElement*> elements;
     std::vector<CanvasNode> children;
+    /// The children that count towards its size, and that a group places.
+    std::vector<CanvasNode*> members;
+    float designWidth = 0;
     bool isRoot = false;
     std::optional<float> preferredWidth;
     /// A width, and the height that it gave.

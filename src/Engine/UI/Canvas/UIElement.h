@@ -8,12 +8,20 @@ namespace Engine {
 
 class Canvas;
 
+/// The flat transform that applies `inner`, then `outer`.
+glm::mat3x2 Chain(const glm::mat3x2& outer, const glm::mat3x2& inner);
+
 /// What an object on a canvas inherits from those above it.
 struct Surface {
+    /// Narrows `clip` to the object's rectangle.
+    void ClipToRect();
+
     /// From the object's units to those of the canvas.
     glm::mat3x2 transform{1, 0, 0, 1, 0, 0};
     /// The object's rectangle, in its own units.
     Rect rect;
+    /// Shrinks the picture of this object and those below it, but not where they can be touched.
+    float drawnScale = 1;
     Color tint = Color::White();
     /// In the units of the canvas.
     std::optional<Rect> clip;
@@ -57,7 +65,7 @@ protected:
 private:
     friend class CanvasNode;
 
-    void OnFieldsAnimated() override { Invalidate(Change::Look); }
+    void OnFieldsAnimated() override { Invalidate(Change::Layout); }
 
     /// The size that it asks for when its object is given none.
     virtual float ContentWidth() { return 0; }
@@ -65,6 +73,7 @@ private:
     /// Changes what the object and those below it inherit.
     virtual void Adjust(Surface& /*surface*/) const {}
     virtual void Draw(const Painter& /*painter*/) {}
+    virtual bool ClipsChildren() const { return false; }
     /// After the children.
     virtual void DrawOver(const Painter& /*painter*/) {}
     /// Whether a touch on the object's rectangle stops there.

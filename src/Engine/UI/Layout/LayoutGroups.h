@@ -9,10 +9,11 @@ class CanvasNode;
 
 /// Places the children of its object in place of their anchors.
 class LayoutGroup : public UIElement {
+public:
+    static void Describe(Type<LayoutGroup>& type);
+
 protected:
     using Members = std::span<CanvasNode* const>;
-
-    static void Describe(Type<LayoutGroup>& type);
 
     Edges padding;
 

@@ -12,7 +12,7 @@ class FrameLoop;
 class InputDevices;
 class UISystem;
 
-/// Turns the finger into pointer events.
+/// Lets the input in at the start of each frame, and turns the finger into pointer events.
 class PointerRouter final : public Object {
 public:
     /// In phone pixels.
@@ -38,7 +38,8 @@ private:
     Receivers awaitingUp;
     Receivers dragHandlers;
     bool isDragging = false;
-    Subscription frame;
+    Subscription inputPhase;
+    Subscription pointerPhase;
 };
 
 }

@@ -21,7 +21,7 @@ struct Font final : Asset {
 /// The faces read so far, and the atlas that they share.
 class Fonts final : public Object {
 public:
-    Fonts(Assets& assets, IFontReader& reader) : assets(assets), reader(reader) {}
+    Fonts(Assets& assets, IFontReader& reader, GlyphAtlas& atlas) : assets(assets), reader(reader), atlas(atlas) {}
 
     /// Throws an error that names the file when it is missing or damaged.
     const IFontFace& Face(const std::string& file);
@@ -30,8 +30,8 @@ public:
 private:
     Assets& assets;
     IFontReader& reader;
+    GlyphAtlas& atlas;
     std::map<std::string, std::unique_ptr<IFontFace>> faces;
-    GlyphAtlas atlas;
 };
 
 }

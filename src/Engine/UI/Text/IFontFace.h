@@ -47,6 +47,8 @@ public:
 
     /// Throws an error naming `path` when the bytes are no font.
     virtual std::unique_ptr<IFontFace> Read(std::string bytes, std::string_view path) const = 0;
+    /// A font file of the system, by its name without a folder.
+    virtual std::unique_ptr<IFontFace> ReadInstalled(const std::string& file) const = 0;
 };
 
 }

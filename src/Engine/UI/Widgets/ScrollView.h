@@ -29,7 +29,7 @@ private:
     float WidthOf(Members members) override;
     float HeightOf(Members members, float width) override;
     void Arrange(Members members, const Rect& area) override;
-    void Adjust(Surface& surface) const override;
+    bool ClipsChildren() const override { return true; }
     void DrawOver(const Painter& painter) override;
     bool TakesTouches() const override { return true; }
 

@@ -36,6 +36,7 @@ private:
     void Apply(const Keystroke& stroke);
     void Store(std::u32string characters);
     Text& Label() const;
+    bool IsCaretLit() const { return blinkTime < 0.6f; }
     void Show();
 
     std::string text;

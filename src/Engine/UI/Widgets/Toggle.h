@@ -16,7 +16,6 @@ private:
 
     /// Whether a click may switch the last one off.
     bool allowSwitchOff = false;
-    Handle<Toggle> current;
 };
 
 /// While it is on it shows its `checkmark` or, without one, gives the image on its object `onColor`.

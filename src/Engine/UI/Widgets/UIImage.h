@@ -21,6 +21,7 @@ public:
     static void Describe(Type<UIImage>& type);
 
 private:
+    void OnFieldsAnimated() override { Invalidate(Change::Look); }
     void Adjust(Surface& surface) const override;
     void Draw(const Painter& painter) override;
 
