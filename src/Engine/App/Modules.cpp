@@ -9,6 +9,7 @@
 #include "Engine/Graphics/GraphicsModule.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/UI/UISystem.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ void RegisterModuleTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterUITypes(types);
 }
 
 void InstallModules(Container& container) {
@@ -28,6 +30,7 @@ void InstallModules(Container& container) {
     container.Bind<Physics>().Eager();
     container.Bind<AnimationSystem>().Eager();
     container.Bind<AudioSystem>().Eager();
+    InstallUI(container);
 }
 
 }

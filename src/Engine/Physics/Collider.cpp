@@ -144,6 +144,23 @@ void Collider::JoinBody(Rigidbody* newBody) {
     }
 }
 
+Bounds Collider::LocalBounds() const {
+    const Form form = MakeForm();
+    Vector3 half;
+    if (const auto* box = std::get_if<BoxGeometry>(&form.geometry))
+        half = glm::abs(box->size) / 2.0f;
+    else if (const auto* sphere = std::get_if<SphereGeometry>(&form.geometry))
+        half = Vector3(sphere->radius);
+    const auto* mesh = std::get_if<MeshGeometry>(&form.geometry);
+    if (!mesh)
+        return {form.center - half, form.center + half};
+
+    Bounds bounds;
+    for (const Vector3& corner : mesh->corners)
+        bounds.Include(corner);
+    return bounds;
+}
+
 void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Base<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }

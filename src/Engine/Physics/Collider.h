@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Bounds.h"
 #include "Engine/Physics/IPhysicsWorld.h"
 #include "Engine/Scene/Component.h"
 
@@ -33,6 +34,8 @@ public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool trigger);
 
+    /// In the object's own space.
+    Bounds LocalBounds() const;
     /// Tests this collider alone.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity());
 

@@ -1,5 +1,6 @@
 #include "Engine/UI/Canvas/Canvas.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"

@@ -1,6 +1,7 @@
 #include "Engine/UI/Widgets/Text.h"
 
 #include "Engine/Container/Container.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Reflection/Type.h"
 #include "Engine/Scene/Scene.h"
@@ -65,10 +66,12 @@ const Paragraph& Text::Shaped() {
     // The canvas above is injected, and lays itself out, first.
     GetScene().Scope().InjectComponent(*this);
 
-    // Stays empty when the font cannot be read, which is thus reported once.
-    paragraph.emplace();
-    if (!fonts)
-        return *paragraph;
+    if (!fonts || !Guarded(this, [this] { paragraph = Shape(); }))
+        paragraph.emplace();
+    return *paragraph;
+}
+
+Paragraph Text::Shape() {
     static const Font standard;
     const Font& typeface = font ? *font : standard;
     const IFontFace& regular = fonts->Face(typeface.regular);
@@ -78,7 +81,7 @@ const Paragraph& Text::Shaped() {
     RichText rich = input && !ShowsPlaceholder() ? RichText::Plain(input->typed, style)
                     : richText                   ? RichText::Parse(text, style)
                                                  : RichText::Plain(text, style);
-    return paragraph.emplace(std::move(rich), regular, fonts->Face(typeface.bold));
+    return {std::move(rich), regular, fonts->Face(typeface.bold)};
 }
 
 int Text::CharacterCount() {

@@ -70,7 +70,9 @@ private:
 
     void Replace(const std::string& value);
     void Reshape();
+    /// Empty when the font cannot be read.
     const Paragraph& Shaped();
+    Paragraph Shape();
     /// False when a word had to be broken.
     bool Wrap(float ems);
     float FitFontSize(Vector2 room);
