@@ -17,7 +17,8 @@ namespace {
 
 const Camera* TopCamera(TestWorld& world) {
     const auto cameras = world.Resolve<RenderWorld>().cameras.All();
-    return cameras.empty() ? nullptr : std::ranges::max(cameras, {}, [](const Camera* camera) { return camera->depth; });
+    return cameras.empty() ? nullptr
+                           : std::ranges::max(cameras, {}, [](const Camera* camera) { return camera->depth; });
 }
 
 /// World positions spread through a box of the object's own space, from the middle outwards.
@@ -30,7 +31,7 @@ std::vector<Vector3> Spread(const SceneObject& object, const Bounds& box) {
                 offsets.emplace_back(x, y, z);
         }
     }
-    std::ranges::stable_sort(offsets, {}, [](const Vector3& offset) { return glm::length(offset); });
+    std::ranges::sort(offsets, {}, [](const Vector3& offset) { return glm::length(offset); });
     for (Vector3& offset : offsets)
         offset = object.GetTransform().TransformPoint(box.Center() + box.Size() * offset);
     return offsets;
@@ -73,7 +74,7 @@ const SceneObject* Hand::ObjectAt(Vector2 point) {
 std::optional<Vector2> Hand::TryPointOf(const SceneObject& object) {
     // A collider below the object may be a trigger of its own, so it is the second choice.
     std::optional<Vector2> below;
-    for (const Vector2 point : Candidates(object)) {
+    for (const Vector2& point : Candidates(object)) {
         const SceneObject* hit = ObjectAt(point);
         if (hit == &object)
             return point;
