@@ -1,6 +1,7 @@
 #include "Engine/UI/Widgets/Toggle.h"
 
 #include "Engine/Reflection/Type.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Widgets/Text.h"
 #include "Engine/UI/Widgets/UIImage.h"
 
