@@ -245,6 +245,9 @@ void ValueReader::ReadCollection(const CollectionShape& shape, void* value, cons
     if (shape.kind == Kind::Optional) {
         if (!node.is_null())
             add(node, nullptr);
+    } else if (shape.kind == Kind::List && shape.element->kind == Kind::Float && node.is_number()) {
+        // As for a vector, one number may stand alone.
+        add(node, nullptr);
     } else if (shape.kind == Kind::List) {
         Expect(node.is_array(), "a list", node);
         for (std::size_t i = 0; i < node.size(); ++i) {
