@@ -16,7 +16,9 @@ constexpr float Tiny = 1e-4f;
 Vector2 Lens::HalfExtent(float distance, float pictureAspect) const {
     const float framed = orthographic ? std::max(orthographicSize, Tiny)
                                       : distance * std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) / 2);
-    const float height = framed * std::max(NarrowestAspect / pictureAspect, 1.0f);
+    const float zoom =
+        Lerp(1.0f, std::clamp(wideZoom, 1.0f, 1 / NarrowestAspect), InverseLerp(NarrowestAspect, 1, pictureAspect));
+    const float height = framed * std::max(NarrowestAspect / pictureAspect, 1.0f) / zoom;
     return {height * pictureAspect, height};
 }
 

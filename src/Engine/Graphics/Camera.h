@@ -28,6 +28,9 @@ struct Lens {
 
     /// Vertical, in degrees.
     float fieldOfView = 45;
+    /// Magnifies views that are square or wider, where a subject framed for an upright one leaves much room. At most
+    /// 16/9, which still shows the whole width of the upright view.
+    float wideZoom = 1;
     float nearClipPlane = 0.1f;
     float farClipPlane = 200;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;

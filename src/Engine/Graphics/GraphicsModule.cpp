@@ -40,6 +40,7 @@ void Material::Describe(Type<Material>& type) {
 
 void Camera::Describe(Type<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("wideZoom", &Camera::wideZoom)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("clearFlags", &Camera::clearFlags)

@@ -12,7 +12,7 @@ using namespace Engine;
 namespace {
 
 /// The waves of the dissolve pattern across an object.
-constexpr float DissolveFrequency = 13;
+constexpr float DissolveFrequency = 9;
 
 constexpr unsigned If(bool condition, unsigned feature) {
     return condition ? feature : 0;

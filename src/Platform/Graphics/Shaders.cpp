@@ -21,8 +21,9 @@ uniform vec4 shadow; // strength, the size of a texel in the map and in the worl
 uniform vec4 finish; // gloss, metal, rim, 1 unless additive
 uniform vec4 cut;    // alpha clip, dissolve, the scale of its noise
 
-VARYING vec3 fill;
-VARYING vec3 normal;
+// Taken at a pixel's centre, these would run wild beside a bevel that is thinner than the pixel.
+centroid VARYING vec3 fill;
+centroid VARYING vec3 normal;
 VARYING vec3 world;
 VARYING vec3 local;
 VARYING vec3 halfway;
@@ -98,7 +99,9 @@ vec3 FromLinear(vec3 c) {
 
 float Noise(vec3 p) {
     vec3 wave = sin(p + 1.7 * sin(p.yzx * 1.3 + 2.0) + 0.8 * sin(p.zxy * 2.9));
-    return 0.5 + (wave.x + wave.y + wave.z) / 6.0;
+    float sum = wave.x + wave.y + wave.z;
+    // Spread about evenly over (0, 1), so that a dissolve goes at a steady pace.
+    return 0.5 + sum * (0.32 - 0.051 * abs(sum));
 }
 
 float Sunlight() {
@@ -171,7 +174,7 @@ void main() {
 #endif
 
 #if CUT
-    float left = Noise(local) * 0.86 + 0.14 - cut.y;
+    float left = Noise(local) * 0.96 + 0.04 - cut.y;
     if (base.a < cut.x || left < 0.0)
         discard;
     float ember = 1.0 - smoothstep(0.0, 0.13, left);

@@ -1,0 +1,54 @@
+#include "Platform/Host.h"
+
+#include "Engine/Container/Container.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/WallClock.h"
+#include "Engine/Files/DiskFileSystem.h"
+#include "Engine/Graphics/Screen.h"
+#include "Platform/Modules.h"
+#include "Platform/Services/Services.h"
+#include "Platform/Window/MainLoop.h"
+#include "Platform/Window/Window.h"
+
+#include <filesystem>
+
+namespace Platform {
+
+using namespace Engine;
+
+std::string ContentFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+Application::Host MakeHost(Window& window, Folders folders, AudioDevice::Output sound, RegisterGame game) {
+    const auto registerTypes = [game](TypeRegistry& types) {
+        RegisterTypes(types);
+        game(types);
+    };
+    const auto installPlatform = [&window, sound](Container& container) {
+        container.Bind<DiskFileSystem, IFileSystem>();
+        container.Bind<SystemWallClock, IWallClock>();
+        InstallLibraries(container, sound);
+        InstallServices(container);
+        container.BindInstance<IRenderDevice>(window.Device());
+        container.BindFrom<Screen>([&window](Container&) {
+            auto screen = std::make_unique<Screen>();
+            screen->Resize(window.PixelSize().x, window.PixelSize().y);
+            return screen;
+        });
+    };
+    return {std::move(folders), registerTypes, installPlatform};
+}
+
+int Run(const char* title, RegisterGame game) {
+    const bool ended = Guarded(nullptr, [&] {
+        Window window(title);
+        Application application(
+            MakeHost(window, Folders::ForUser(ContentFolder()), AudioDevice::Output::Speakers, game));
+        application.Start();
+        MainLoop(window, application).Run();
+    });
+    return ended ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}
