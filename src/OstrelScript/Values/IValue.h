@@ -17,14 +17,17 @@ public:
     virtual void SetValue(const T& value) = 0;
 };
 
-template <class T>
-class IVariable : public IValue<T> {
+class INamedVariable {
 public:
+    virtual ~INamedVariable() = default;
     /// Only a label: variables are never looked up by name.
     virtual const std::string& VariableName() const = 0;
     /// Called when an instruction starts over.
     virtual void UpdateValue() = 0;
 };
+
+template <class T>
+class IVariable : public IValue<T>, public INamedVariable {};
 
 /// The value of what was never set. For a rotation that is all zeros, not the identity.
 template <class T>

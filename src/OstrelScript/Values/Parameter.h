@@ -59,6 +59,7 @@ public:
         return ownState ? endpoint.GetStateValue(*ownState) : GetValue();
     }
 
+    bool NamesOwnState() const { return ownState.has_value(); }
     std::string DebugName() const override { return ownState ? *ownState : IParameter<T>::DebugName(); }
 
     static void Describe(Engine::Type<Parameter>& type) {
