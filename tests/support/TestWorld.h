@@ -15,7 +15,8 @@ class MemoryFileSystem;
 /// The whole engine without a window, on a fixed time step, with the real `content/` (and `tests/content/` before
 /// it), a disk in memory and a clock that the test sets.
 ///
-/// An error or exception that is logged and not claimed with `TakeErrors` fails the test.
+/// An error or exception that is logged and not claimed with `TakeErrors` fails the test. Set FERNWAY_TEST_LOG in the
+/// environment to see the log.
 class TestWorld {
 public:
     static constexpr float FrameTime = 1.0f / 60;
