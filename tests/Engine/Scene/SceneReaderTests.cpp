@@ -1,0 +1,156 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Reflection/TypeRegistry.h"
+#include "support/Matchers.h"
+#include "support/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+enum class Mood { Calm, Cross = 7 };
+
+struct IAmount {
+    virtual ~IAmount() = default;
+    virtual float Amount() const = 0;
+};
+
+template <class T>
+struct Fixed : Object, std::conditional_t<std::is_same_v<T, float>, IAmount, std::monostate> {
+    static void Describe(Type<Fixed>& type) { type.Field("value", &Fixed::value).Shorthand("value"); }
+    virtual float Amount() const { return static_cast<float>(value); } // NOLINT(modernize-use-override)
+
+    T value{};
+};
+
+struct Note : Asset {
+    static void Describe(Type<Note>& type) { type.Field("next", &Note::next); }
+
+    Handle<Note> next;
+};
+
+struct Dial : Component, IAmount {
+    static void Describe(Type<Dial>& type) { type.Field("turns", &Dial::turns).Method("Turn", &Dial::Turn); }
+    float Amount() const override { return static_cast<float>(turns); }
+    void Turn(int by) { turns += by; }
+    void OnLoaded() const {
+        if (turns < 0)
+            throw Error("turns cannot be negative");
+    }
+
+    int turns = 0;
+};
+
+struct Panel : Dial {
+    static void Describe(Type<Panel>& type) {
+        type.Base<Dial>().Field("amounts", &Panel::amounts).Field("where", &Panel::where).Field("note", &Panel::note);
+        type.Field("mood", &Panel::mood).Field("onUse", &Panel::onUse);
+    }
+
+    std::vector<Handle<IAmount>> amounts;
+    Handle<Transform> where;
+    Handle<Note> note;
+    Mood mood = Mood::Calm;
+    Handlers onUse;
+};
+
+struct Marked : Component {
+    Guid guid;
+};
+
+class SceneReader : public testing::Test {
+protected:
+    Testing::TestWorld world{{.registerTypes = [](TypeRegistry& types) {
+        types.Add<Dial>("Dial");
+        types.Add<Panel>("Panel");
+        types.Add<Note>("Note");
+        types.Add<Fixed<int>>("Fixed<an int>");
+        types.Add<Fixed<float>>("Fixed<float>");
+        types.SetDefault<IAmount, Fixed<float>>();
+        types.SetGuidHook(
+            [](SceneObject& owner, Object&, const Guid& guid) { owner.AddComponent<Marked>().guid = guid; });
+    }}};
+};
+
+TEST_F(SceneReader, LinksPointAnywhereInTheFileAndToSharedAssets) {
+    world.AddContent("a.json", R"({"$type": "Note", "next": {"$asset": "b"}})");
+    world.AddContent("b.json", R"({"$type": "Note", "next": {"$asset": "a"}})");
+    world.Load(R"([
+        {"name": "P", "components": [{"$type": "Panel", "turns": 1, "mood": 7, "note": {"$asset": "a"},
+            "where": {"$ref": "dial"},
+            "amounts": [{"$ref": "dial"}, {"$ref": "d"}, {"$ref": "later"}, 4, {"$type": "Fixed", "$id": "later", "value": 3}],
+            "onUse": [{"target": {"$ref": "d"}, "method": "Turn"},
+                      {"target": {"$ref": "dial"}, "method": "SetActive", "argument": false}]}]},
+        {"name": "D", "$id": "d", "components": [{"$type": "Dial", "$id": "dial", "turns": 2}]}])");
+    const auto& panel = world.Get<Panel>("P");
+
+    std::vector<float> amounts;
+    for (const auto& amount : panel.amounts)
+        amounts.push_back(amount->Amount());
+    EXPECT_THAT(amounts, testing::ElementsAre(2, 2, 3, 4, 3));
+    EXPECT_EQ(panel.amounts[2], panel.amounts[4]);
+    EXPECT_EQ(panel.turns, 1);
+    EXPECT_EQ(panel.mood, Mood::Cross);
+    EXPECT_EQ(panel.where, &world.Object("D").GetTransform());
+    EXPECT_EQ(panel.note->next->next, &world.Resolve<Assets>().Load<Note>("a"));
+
+    panel.onUse.Invoke(5);
+    EXPECT_EQ(world.Get<Dial>("D").turns, 7);
+    EXPECT_FALSE(world.Object("D").IsActiveSelf());
+}
+
+TEST_F(SceneReader, InstancesOfATemplateHaveTheirOwnIdsOverridesAndGuids) {
+    world.AddContent("box.json", R"({"name": "Box", "scale": 2, "children": [{"name": "Lid", "$id": "lid",
+        "components": [{"$type": "Panel", "$id": "panel", "$guid": "lid", "turns": 1, "amounts": [{"$ref": "outside"}]}]}]})");
+    world.Load(R"([
+        {"name": "Left", "$id": "left", "$template": "box",
+         "$overrides": {"lid": {"position": [0, 1, 0]}, "panel": {"turns": 5}}},
+        {"$template": "box", "components": [{"$type": "Panel", "$id": "outside", "turns": 9, "where": {"$ref": "left/lid"},
+                                             "$guid": "0c7d6f0e-5b0a-4f55-9a53-2f6f1d6e7a11"}]}])");
+
+    EXPECT_THAT(world.Get<Panel>("Box").where->Position(), Testing::IsAt(0, 2, 0));
+    EXPECT_EQ(world.Get<Panel>("Left/Lid").turns, 5);
+    EXPECT_EQ(world.Get<Panel>("Box/Lid").turns, 1);
+    EXPECT_EQ(world.Get<Panel>("Left/Lid").amounts.at(0)->Amount(), 9);
+    EXPECT_EQ(world.Get<Marked>("Box").guid.ToString(), "0c7d6f0e-5b0a-4f55-9a53-2f6f1d6e7a11");
+    EXPECT_EQ(world.Get<Marked>("Box/Lid").guid, Guid::FromName("box/lid"));
+    EXPECT_EQ(world.Get<Marked>("Left/Lid").guid, Guid::FromName("left/lid"));
+    // Saves are filed under these, so the mapping must never change.
+    EXPECT_EQ(Guid::FromName("a").ToString(), "d228cb69-6f1a-8caf-7891-2b704e4a8964");
+}
+
+TEST_F(SceneReader, AMistakeNamesTheFileThePlaceAndWhatWasExpected) {
+    world.AddContent("loop.json", R"({"name": "L", "children": [{"$template": "loop"}]})");
+    world.AddContent("bad.json", R"({"$type": "Note", "nxt": 1})");
+    const auto panel = [](std::string_view fields) {
+        return fmt::format(R"([{{"name": "A", "$id": "a", "components": [{{"$type": "Panel", {}}}]}}])", fields);
+    };
+    const std::pair<std::string, std::string> cases[]{
+        {R"([{"name": )", "scenes/Test.json: parse error at line 1"},
+        {std::string(5000, '['), "scenes/Test.json: malformed or nested too deeply"},
+        {R"([{"name": "A", "postion": 1}])", R"(scenes/Test.json: A: no field "postion" in a scene object)"},
+        {R"([{"name": "A", "position": [1, 2]}])", "A.position: expected 3 numbers, found a list of 2"},
+        {R"([{"name": "A", "layer": 40}])", "A: expected a layer from 0 to 31"},
+        {R"([{"name": "A", "components": [{"$type": "Nope"}]}])", R"(A: no class "Nope")"},
+        {R"([{"name": "A", "components": [{"$type": "Note"}]}])", "A: Note is not a component"},
+        {R"([{"$id": "x"}, {"name": "B", "$id": "x"}])", R"(B: the $id "x" is used twice)"},
+        {R"([{"$template": "loop"}])", R"(the template "loop" includes itself)"},
+        {panel(R"("amounts": [1, {"valu": 1}])"), R"(A/Panel.amounts[1]: no field "valu" in Fixed<float>)"},
+        {panel(R"("turns": 1.5)"), "A/Panel.turns: expected a whole number"},
+        {panel(R"("turns": 3000000000)"), "A/Panel.turns: expected a whole number"},
+        {panel(R"("turns": -1)"), "scenes/Test.json: A/Panel: turns cannot be negative"},
+        {panel(R"("mood": 3)"), "A/Panel.mood: expected one of Calm, Cross, found 3"},
+        {panel(R"("note": {"$ref": "b"})"), R"(A/Panel.note: nothing has the $id "b")"},
+        {panel(R"("note": {"$ref": "a"})"), "A/Panel.note: expected Note, found SceneObject"},
+        {panel(R"("note": {"$asset": "../secret"})"), "is not a path inside the content folder"},
+        {panel(R"("note": {"$asset": "/etc/passwd"})"), "is not a path inside the content folder"},
+        {panel(R"("note": {"$asset": "none"})"), "A/Panel.note: none.json: no such file"},
+        {panel(R"("note": {"$asset": "bad"})"), R"(A/Panel.note: bad.json: no field "nxt" in Note)"},
+        {panel(R"("note": {"$asset": "bad"})"), R"(bad.json: no field "nxt")"}, // A broken asset is not kept.
+        {panel(R"("onUse": {"target": {"$ref": "a"}, "method": "Spin"})"), R"(A/Panel.onUse: no method "Spin")"},
+    };
+    for (const auto& mistake : cases)
+        EXPECT_THAT([&] { world.Load(mistake.first); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(mistake.second)));
+}
+
+}
+}
