@@ -11,6 +11,10 @@ class RectTransform;
 /// An object on a canvas with its enabled elements, gathered anew for each layout.
 class CanvasNode {
 public:
+    CanvasNode() = default;
+    /// Never copied: it points to its own children.
+    CanvasNode(CanvasNode&&) = default;
+
     void Gather(SceneObject& source, Canvas& canvas);
 
     const RectTransform& GetRect() const { return *rect; }
