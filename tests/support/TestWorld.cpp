@@ -5,6 +5,7 @@
 #include "Engine/Tasks/Scheduler.h"
 #include "Platform/Modules.h"
 #include "Platform/Services/Services.h"
+#include "support/FakeUrlOpener.h"
 #include "support/FakeWallClock.h"
 #include "support/MemoryFileSystem.h"
 
@@ -48,6 +49,7 @@ TestWorld::TestWorld(const Options& options)
                 container.Resolve<Engine::Random>().Seed(1);
                 Platform::InstallLibraries(container, Platform::AudioDevice::Output::Silent);
                 Platform::InstallServices(container, Platform::ServiceStorage::Memory);
+                container.Bind<FakeUrlOpener, FakeUrlOpener, Engine::IUrlOpener>();
                 if (options.installPlatform)
                     options.installPlatform(container);
             }});

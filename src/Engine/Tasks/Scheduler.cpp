@@ -129,6 +129,9 @@ Scheduler::Scheduler(const Time& time) : time(time), worker(std::make_unique<Wor
 
 Scheduler::~Scheduler() {
     Shutdown();
+    // More tasks may have begun to wait since an earlier shutdown.
+    if (runningSchedulers == 0)
+        Detail::TaskState::DropAllWaiters();
 }
 
 Scheduler::Awaitable Scheduler::NextFrame(CancellationToken token) {
