@@ -104,7 +104,7 @@ public:
     virtual std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance,
                                               const std::function<bool(const Collider&)>& accept) = 0;
 
-    /// Moves the bodies and appends the pairs that touch afterwards, those of sleeping bodies included.
+    /// Moves the bodies and appends, perhaps more than once, each pair that touched; sleeping bodies count too.
     virtual void Step(float seconds, std::vector<ColliderPair>& touching) = 0;
 };
 

@@ -18,9 +18,14 @@ constexpr float LongestRay = 5000;
 constexpr float Skin = 0.002f;
 /// How near two surfaces count as touching.
 constexpr float TouchDistance = 0.005f;
-/// Below these speeds, per second, a body falls asleep.
-constexpr float RestingSpeed = 0.03f;
-constexpr float RestingRadians = 0.15f;
+/// A body that strays no further than this for two seconds falls asleep.
+constexpr float RestingDistance = 0.004f;
+constexpr float RestingDegrees = 3;
+/// A body that rises or falls more slowly than this counts as rolling.
+constexpr float LevelSpeed = 0.1f;
+constexpr float RollingDrag = 2.5f;
+constexpr float LostDepth = -200;
+constexpr int MostSteps = 16;
 
 constexpr int ShapeGroup = 1;
 constexpr int BodyGroup = 2;
@@ -44,7 +49,11 @@ Pose FromBullet(const btTransform& transform) {
 }
 
 struct Simulation {
-    Simulation() { world.setForceUpdateAllAabbs(false); }
+    Simulation() {
+        world.setForceUpdateAllAabbs(false);
+        // Otherwise a body that sinks in as it lands is thrown back up.
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold = -Skin / 4;
+    }
 
     /// Wakes the bodies that may have been resting on an object, or that it now pushes.
     void WakeAround(const btCollisionObject& object) {
@@ -270,7 +279,7 @@ public:
         }
 
         // Bullet turns a body about its origin, so that goes to the middle of the parts.
-        const float thickness = WeighParts();
+        WeighParts();
         for (const Part& part : parts)
             compound.addChildShape(fromCenter.inverse() * part.place, part.shape.get());
         btVector3 inertia(settings.mass, settings.mass, settings.mass);
@@ -285,15 +294,10 @@ public:
         info.m_angularDamping = 1 - std::exp(-settings.angularDrag);
         info.m_friction = settings.friction;
         info.m_restitution = settings.bounciness;
-        // Without it a ball never comes to rest.
-        info.m_rollingFriction = info.m_spinningFriction = 0.02f * thickness;
-        info.m_linearSleepingThreshold = RestingSpeed;
-        info.m_angularSleepingThreshold = RestingRadians;
+        // Rest is judged by the pose, in `Calm`: the speed of a resting body flickers.
+        info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = BT_LARGE_FLOAT;
         body.emplace(info);
         body->setUserPointer(this);
-        // A small thing falls further in one step than a shelf is thick.
-        body->setCcdMotionThreshold(thickness);
-        body->setCcdSweptSphereRadius(thickness * 0.8f);
         simulation.world.addRigidBody(&*body, BodyGroup, parts.empty() ? 0 : ShapeGroup | BodyGroup);
         body->setGravity(ToBullet(settings.gravity));
     }
@@ -328,13 +332,37 @@ public:
 
     bool IsAwake() const override { return body->isActive(); }
 
+    static Body& Of(const btCollisionObject* object) { return *static_cast<Body*>(object->getUserPointer()); }
+
+    /// How many steps that time takes if the body is not to get past the middle of a thin shelf in one.
+    int StepsFor(float seconds) const {
+        const float speed =
+            glm::length(Velocity()) + glm::length(AngularVelocity()) * compound.getAngularMotionDisc() / 2;
+        return IsAwake() ? FloorToInt(std::min<float>(speed * seconds / (0.5f * thickness), MostSteps - 1)) + 1 : 1;
+    }
+
+    /// Brings to rest what would otherwise move for ever: a ball on a level floor, a body that has left the level.
+    /// Bullet's rolling friction would leave the ball trembling.
+    void Calm(float seconds) {
+        if (!IsAwake())
+            return;
+        const Pose pose = FromBullet(body->getWorldTransform());
+        if (glm::distance(pose.position, restingPose.position) > RestingDistance ||
+            Angle(pose.rotation, restingPose.rotation) > RestingDegrees) {
+            restingPose = pose;
+            body->setDeactivationTime(0);
+        }
+        if (!body->getGravity().isZero() && std::abs(Velocity().y) < LevelSpeed)
+            body->setAngularVelocity(body->getAngularVelocity() * std::exp(-RollingDrag * seconds));
+        if (CenterOfMass().y < LostDepth)
+            body->setActivationState(ISLAND_SLEEPING);
+    }
+
     /// The collider behind one side of a contact.
     static Collider* ColliderOf(const btCollisionObject* object, int partIndex) {
         if (const Shape* shape = Shape::Of(object))
             return &shape->owner;
-        // The contact that a sweep predicts names no part.
-        const auto& parts = static_cast<const Body*>(object->getUserPointer())->parts;
-        return parts[partIndex >= 0 && partIndex < std::ssize(parts) ? partIndex : 0].owner;
+        return At(Of(object).parts, partIndex, "Part of a body").owner;
     }
 
 private:
@@ -344,11 +372,10 @@ private:
         Collider* owner;
     };
 
-    /// Finds the centre of mass from the parts' bounds, and returns half the body's least thickness.
-    float WeighParts() {
+    /// Finds the centre of mass and the thickness from the parts' bounds.
+    void WeighParts() {
         btVector3 moment(0, 0, 0);
         float volume = 0;
-        float thickness = Skin;
         for (const Part& part : parts) {
             btVector3 low, high;
             part.shape->getAabb(btTransform::getIdentity(), low, high);
@@ -360,14 +387,16 @@ private:
         }
         if (volume > 0)
             fromCenter.setOrigin(moment / volume);
-        return thickness;
     }
 
     Simulation& simulation;
     std::vector<Part> parts;
     btCompoundShape compound;
+    /// Half the least width of the thickest part.
+    float thickness = Skin;
     /// From the centre of mass's frame into that of the body's object.
     btTransform fromCenter = btTransform::getIdentity();
+    Pose restingPose;
     std::optional<btRigidBody> body;
 };
 
@@ -414,7 +443,21 @@ public:
     }
 
     void Step(float seconds, std::vector<ColliderPair>& touching) override {
-        simulation.world.stepSimulation(seconds, 0);
+        // Bullet's own guard against passing through things skips compound shapes, which all of these are.
+        const auto& bodies = simulation.world.getNonStaticRigidBodies();
+        int steps = 1;
+        for (int i = 0; i < bodies.size(); ++i) {
+            Body::Of(bodies[i]).Calm(seconds);
+            steps = std::max(steps, Body::Of(bodies[i]).StepsFor(seconds));
+        }
+        for (int step = 0; step < steps; ++step) {
+            simulation.world.stepSimulation(seconds / static_cast<float>(steps), 0);
+            FindTouching(touching);
+        }
+    }
+
+private:
+    void FindTouching(std::vector<ColliderPair>& touching) {
         for (int i = 0; i < simulation.dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold& manifold = *simulation.dispatcher.getManifoldByIndexInternal(i);
             for (int n = 0; n < manifold.getNumContacts(); ++n) {
@@ -428,7 +471,6 @@ public:
         }
     }
 
-private:
     Simulation simulation;
 };
 

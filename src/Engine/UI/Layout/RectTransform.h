@@ -44,7 +44,6 @@ public:
 private:
     friend class CanvasNode;
 
-    void OnFieldsAnimated() override { Invalidate(Change::Layout); }
     Anchor GetAnchor() const;
     /// As fractions of the parent.
     Rect Anchors() const;
@@ -84,8 +83,6 @@ public:
     static void Describe(Type<LayoutElement>& type);
 
 private:
-    void OnFieldsAnimated() override { Invalidate(Change::Layout); }
-
     float preferredWidth = -1;
     float preferredHeight = -1;
 };
