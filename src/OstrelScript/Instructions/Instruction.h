@@ -45,7 +45,7 @@ public:
 
     /// Called every frame from the one in which the entry is reached, until it returns true or its time is out.
     virtual bool Update(IRegisters& registers) = 0;
-    /// The run is dropped unfinished: a saved state is being loaded, or the script is destroyed.
+    /// The run is dropped unfinished: a saved state is being loaded.
     virtual void RemoveInstruction() = 0;
     /// Whether the script waits for this run to end.
     virtual bool IsBlocking() const = 0;

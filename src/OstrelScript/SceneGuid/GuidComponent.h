@@ -3,6 +3,10 @@
 #include "Engine/Scene/Component.h"
 #include "OstrelScript/SceneGuid/IGuidRepository.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace OstrelScript::SceneGuid {
 
 /// Enters its object's GUIDs in the level's registry. A `$guid` in data makes and fills one.
@@ -19,5 +23,7 @@ private:
     std::vector<GuidDefinition> guidList;
     IGuidRepository* guidRepository = nullptr;
 };
+
+void RegisterSceneGuidTypes(Engine::TypeRegistry& types);
 
 }

@@ -14,6 +14,7 @@ public:
     void Register(const GuidDefinition& guidData) override;
     void Add(const Engine::Guid& guid, Engine::Object& service) override;
     void AddReferencedObjects(const std::vector<ObjectWithGuid>& refObjectList) override;
+    void AddInventoryItems(const std::vector<Inventory::Scene3dItem>& scene3dItems) override;
     std::optional<Engine::Guid> TryResolve(const Engine::Object& object) const override;
     const std::vector<GuidDefinition>& Repository() const override { return repository; }
 
@@ -41,6 +42,15 @@ private:
     std::unordered_map<Engine::Guid, std::size_t> places;
     /// Keeps the handle too, because a new object can take the address of a destroyed one.
     std::unordered_map<const Engine::Object*, GuidDefinition> objToGuid;
+};
+
+/// For a level that wants further objects and its item assets to be known by GUID.
+struct GuidRepositoryReferenceResolver {
+    GuidRepositoryReferenceResolver(IGuidRepository& guids, const std::vector<ObjectWithGuid>& refObjectList,
+                                    const std::vector<Inventory::Scene3dItem>& scene3dItems) {
+        guids.AddReferencedObjects(refObjectList);
+        guids.AddInventoryItems(scene3dItems);
+    }
 };
 
 }

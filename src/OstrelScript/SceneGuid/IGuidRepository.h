@@ -4,6 +4,10 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Serialization/GraphSerializer.h"
 
+namespace OstrelScript::Inventory {
+struct Scene3dItem;
+}
+
 namespace OstrelScript::SceneGuid {
 
 struct GuidDefinition {
@@ -40,6 +44,7 @@ public:
     /// A GUID that is taken is an error.
     virtual void Add(const Engine::Guid& guid, Engine::Object& service) = 0;
     virtual void AddReferencedObjects(const std::vector<ObjectWithGuid>& refObjectList) = 0;
+    virtual void AddInventoryItems(const std::vector<Inventory::Scene3dItem>& scene3dItems) = 0;
 
     virtual std::optional<Engine::Guid> TryResolve(const Engine::Object& object) const = 0;
     /// In the order of registration. The handle of a destroyed object is empty.

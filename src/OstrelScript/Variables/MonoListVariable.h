@@ -38,7 +38,7 @@ public:
 
 template <class T>
 struct ListData {
-    static void Describe(Engine::Type<ListData>& type);
+    static void Describe(Engine::Type<ListData>& type) { type.Field("data", &ListData::data).Field("index", &ListData::index); }
 
     std::vector<T> data;
     int index = 0;

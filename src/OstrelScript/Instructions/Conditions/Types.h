@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace OstrelScript::Instructions::Conditions {
+
+void RegisterLogicConditionTypes(Engine::TypeRegistry& types);
+void RegisterValueConditionTypes(Engine::TypeRegistry& types);
+
+}

@@ -1,0 +1,20 @@
+#include "OstrelScript/Services/UpdateService.h"
+
+#include "Engine/Core/Time.h"
+
+namespace OstrelScript::Services {
+
+void UpdateService::Tick() {
+    if (!isEnabled)
+        return;
+    const float scaled = time.DeltaTime();
+    const float unscaled = time.UnscaledDeltaTime();
+    for (std::size_t i = 0, count = receivers.size(); i < std::min(count, receivers.size()); ++i) {
+        receivers[i].Run([=](IUpdateReceiver& receiver) {
+            if (receiver.EnableUpdate())
+                receiver.UpdateTick(receiver.UseUnscaledTime() ? unscaled : scaled);
+        });
+    }
+}
+
+}

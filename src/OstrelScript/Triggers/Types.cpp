@@ -1,0 +1,24 @@
+#include "OstrelScript/Triggers/Types.h"
+
+#include "Engine/Reflection/TypeRegistry.h"
+#include "OstrelScript/Triggers/BasicTriggers.h"
+#include "OstrelScript/Triggers/TapTrigger.h"
+#include "OstrelScript/Triggers/UITriggers.h"
+
+namespace OstrelScript::Triggers {
+
+void RegisterTriggerTypes(Engine::TypeRegistry& types) {
+    types.Add<ManualTrigger>("ManualTrigger");
+    types.Add<EnableTrigger>("EnableTrigger");
+    types.Add<DisableTrigger>("DisableTrigger");
+    types.Add<ColliderTrigger>("ColliderTrigger");
+    types.Add<CombinedTrigger>("CombinedTrigger");
+    types.Add<TapTestBehaviour>("TapTestBehaviour");
+    types.Add<TapCatherBehaviour>("TapCatherBehaviour");
+    types.Add<TapTrigger>("TapTrigger");
+    types.Add<TapCollidersTrigger>("TapCollidersTrigger");
+    types.Add<UIButtonTrigger>("UIButtonTrigger");
+    types.Add<UIRaycastEnabler>("UIRaycastEnabler");
+}
+
+}
