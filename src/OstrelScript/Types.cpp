@@ -7,11 +7,25 @@
 #include "OstrelScript/Instructions/Lerps/Types.h"
 #include "OstrelScript/Instructions/Monolist/Types.h"
 #include "OstrelScript/Instructions/SetValue/Types.h"
+#include "OstrelScript/Instructions/Conditions/Types.h"
+#include "OstrelScript/Instructions/FlowControl/Types.h"
+#include "OstrelScript/SceneGuid/GuidComponent.h"
+#include "OstrelScript/ScriptTypes.h"
+#include "OstrelScript/Triggers/Types.h"
+#include "OstrelScript/Values/Types.h"
 #include "OstrelScript/WorldTypes.h"
 
 namespace OstrelScript {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    SceneGuid::RegisterSceneGuidTypes(types);
+    RegisterValueTypes(types);
+    RegisterScriptTypes(types);
+    Triggers::RegisterTriggerTypes(types);
+    Instructions::FlowControl::RegisterJumpTypes(types);
+    Instructions::FlowControl::RegisterWaitTypes(types);
+    Instructions::Conditions::RegisterLogicConditionTypes(types);
+    Instructions::Conditions::RegisterValueConditionTypes(types);
     types.Add<CameraView::ViewSettings>("ViewSettings");
     Endpoint::RegisterEndpointTypes(types);
     Instructions::SetValue::RegisterSetValueTypes(types);

@@ -6,7 +6,9 @@ namespace Engine {
 
 class Button final : public Selectable, public IPointerClickHandler {
 public:
-    /// Calls the handlers named in data, then `OnClick`, if it responds.
+    /// Calls the handlers named in data, then `OnClick`.
+    void Invoke();
+    /// The same, if it responds.
     void Press();
     void OnPointerClick(const PointerEvent&) override { Press(); }
 

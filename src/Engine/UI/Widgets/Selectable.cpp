@@ -45,8 +45,11 @@ void Selectable::Describe(Type<Selectable>& type) {
 }
 
 void Button::Press() {
-    if (!Responds())
-        return;
+    if (Responds())
+        Invoke();
+}
+
+void Button::Invoke() {
     onClick.Invoke();
     OnClick.Raise();
 }

@@ -3,7 +3,6 @@
 #include "Engine/Animation/AnimationCurve.h"
 #include "OstrelScript/Instructions/Lerps/MultiLerp.h"
 #include "OstrelScript/Instructions/Lerps/Types.h"
-#include "OstrelScript/Values/Types.h"
 
 namespace OstrelScript::Instructions::Lerps {
 
@@ -179,7 +178,6 @@ void RegisterLerpTypes(Engine::TypeRegistry& types) {
     types.Add<LerpIncV3>("LerpIncV3");
     types.Add<LerpCurve>("LerpCurve");
     types.Add<MultiLerp>("MultiLerp");
-    RegisterParameter<Placement>(types, "Placement");
 }
 
 }
