@@ -1,8 +1,12 @@
 #include "Porvan/Types.h"
 
+#include "Engine/Reflection/TypeRegistry.h"
+#include "Porvan/Installers/OstrelScriptInstaller.h"
+
 namespace Porvan {
 
-void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<OstrelScript::OstrelScriptInstaller>("OstrelScriptInstaller");
 }
 
 }

@@ -1,5 +1,7 @@
 #include "OstrelScript/Values/Types.h"
 
+#include "Engine/Reflection/TypeRegistry.h"
+#include "OstrelScript/Values/Parameter.h"
 #include "OstrelScript/Values/StateList.h"
 
 namespace OstrelScript {

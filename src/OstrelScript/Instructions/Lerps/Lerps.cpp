@@ -1,6 +1,7 @@
 #include "OstrelScript/Instructions/Lerps/Lerps.h"
 
 #include "Engine/Animation/AnimationCurve.h"
+#include "Engine/Reflection/TypeRegistry.h"
 #include "OstrelScript/Instructions/Lerps/MultiLerp.h"
 #include "OstrelScript/Instructions/Lerps/Types.h"
 

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace OstrelScript::CameraView {
+class IViewStateMachine;
+}
+
+namespace OstrelScript::Inventory {
+class IInventorySubset;
+class Item3dDisplay;
+}
+
+namespace OstrelScript::SceneGuid {
+class IGuidRepository;
+}
+
+namespace OstrelScript::Services {
+class IBackButtonService;
+}
+
+namespace OstrelScript::Text {
+class DialogBehavior;
+}
+
+namespace OstrelScript::PlayRecorder {
+
+/// The objects of a level that recording and replay act on.
+struct RecordContext {
+    RecordContext(SceneGuid::IGuidRepository& guids, Inventory::IInventorySubset& inventory,
+                  Services::IBackButtonService& back, Text::DialogBehavior& dialog, CameraView::IViewStateMachine& view,
+                  Inventory::Item3dDisplay& display)
+        : guidRepository(guids),
+          inventorySubset(inventory),
+          backButtonService(back),
+          dialogBehavior(dialog),
+          viewStateMachine(view),
+          item3dDisplay(display) {}
+
+    SceneGuid::IGuidRepository& guidRepository;
+    Inventory::IInventorySubset& inventorySubset;
+    Services::IBackButtonService& backButtonService;
+    Text::DialogBehavior& dialogBehavior;
+    CameraView::IViewStateMachine& viewStateMachine;
+    Inventory::Item3dDisplay& item3dDisplay;
+};
+
+}

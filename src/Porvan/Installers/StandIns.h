@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Scene/Scene.h"
+#include "OstrelScript/IFloatingText.h"
+#include "OstrelScript/PlayRecorder/IPlayRecorder.h"
+#include "OstrelScript/Triggers/TouchTrigger.h"
+
+// The least that lets a level run without the view layer, floating texts and the play recorder.
+namespace OstrelScript::StandIns {
+
+class TriggerEnabler final : public Engine::IInitializable {
+public:
+    explicit TriggerEnabler(Engine::Scene& scene) : scene(scene) {}
+
+    void Initialize() override {
+        for (auto* trigger : scene.FindComponents<Triggers::TouchTrigger>(Engine::Inactive::Include))
+            trigger->SetEnable(Overlaps(trigger->AllowedLevel(), CloseupLevel::NoCloseup));
+    }
+
+private:
+    Engine::Scene& scene;
+};
+
+class FloatingText final : public IFloatingText {
+public:
+    void Show(const std::string& term, Engine::Transform*) override { Engine::Log::Info("{}", term); }
+};
+
+class Recorder final : public PlayRecorder::IPlayRecorder {
+public:
+    const PlayRecorder::Record& PlayRecord() const override { return record; }
+    void LoadRecord(PlayRecorder::Record) override {}
+    void ClearRecord() override {}
+    void SetContext(PlayRecorder::RecordContext&) override {}
+    void RecordTapTrigger(Triggers::TapTrigger&, const Engine::Vector3&) override {}
+    void RecordItemTrigger(Triggers::ItemTrigger&, const Engine::Vector3&) override {}
+    void RecordItemTrigger(Triggers::ItemTrigger&, const Inventory::InventoryItem*, const Engine::Vector3&) override {}
+    void RecordUIButtonTrigger(Triggers::UIButtonTrigger&) override {}
+    void RecordBack() override {}
+    void RecordDialogSkip() override {}
+    void RecordDialogNext() override {}
+    void RecordDialogClose() override {}
+    void RecordRotate(bool) override {}
+    void RecordInventoryShow3d(int) override {}
+    void RecordInventoryHide3d() override {}
+    void RecordItemRotationEnd(const Engine::Transform&) override {}
+    void RecordShowHint() override {}
+    void RecordHintShowButton() override {}
+    void RecordHintSolveButton() override {}
+    void RecordHintCloseButton() override {}
+
+private:
+    PlayRecorder::Record record;
+};
+
+}
