@@ -29,6 +29,15 @@ public:
     Engine::Event<> OnInstantTransition;
 };
 
+/// A saver that can tell beforehand that an entry does not fit the level.
+class IBeforeLoad {
+public:
+    virtual ~IBeforeLoad() = default;
+
+    /// Throws to refuse the save, before any saver has loaded.
+    virtual void CheckLevelData(const LevelData& levelData, const SceneGuid::IGuidRepository& guids) const = 0;
+};
+
 class IAfterLoad {
 public:
     virtual ~IAfterLoad() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Error.h"
 #include "Engine/Reflection/Boxed.h"
 #include "OstrelScript/LevelSave/ILevelSave.h"
 #include "OstrelScript/SceneGuid/IGuidRepository.h"
@@ -54,6 +55,14 @@ struct LevelData {
         for (const auto& [name, entry] : TypeObjects)
             names += (names.empty() ? "" : ";") + name;
         return names;
+    }
+
+    /// Throws when there is no entry.
+    const Engine::Boxed& RequireByType(const std::string& saverType) const {
+        const auto entry = TypeObjects.find(saverType);
+        if (entry == TypeObjects.end())
+            throw Engine::Error("the save has no entry for {}", saverType);
+        return entry->second;
     }
 
     std::map<Engine::Guid, Engine::Boxed> GuidObjects;

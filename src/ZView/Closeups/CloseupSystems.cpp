@@ -1,8 +1,9 @@
 #include "ZView/Closeups/CloseupSystems.h"
 
+#include "OstrelScript/CameraView/CloseupObject.h"
 #include "OstrelScript/CameraView/ViewSettings.h"
 #include "OstrelScript/Rooms/Room.h"
-#include "OstrelScript/UI/ViewStateBackButton.h"
+#include "OstrelScript/Services/ViewStateBackButton.h"
 #include "ZView/Rooms/RoomManager.h"
 #include "ZView/World/ViewStack.h"
 
@@ -10,7 +11,7 @@ namespace ZView {
 
 void CloseupSystem::Enter(const CloseupSignal& signal, Entity parent, Placement start) {
     const int rotation = RotationOf(world, parent);
-    const bool fromRight = ((rotation ^ static_cast<int>(signal.direction)) & 1) != 0;
+    const bool fromRight = OstrelScript::CameraView::CloseupData::UsesRightCamera(rotation, signal.direction);
     const Placement spot = fromRight ? Placement{signal.rightCameraPos, signal.rightCameraRot}
                                      : Placement{signal.leftCameraPos, signal.leftCameraRot};
     const Level level{signal.viewId, signal.level};

@@ -4,13 +4,13 @@
 #include "Engine/Reflection/Type.h"
 #include "ZView/Input/InputComponents.h"
 #include "ZView/Inventory/InventoryComponents.h"
-#include "ZView/Save/JoinTexts.h"
+#include "ZView/World/Texts.h"
 
 namespace ZView {
 
 std::string OverriderStatusElement::ToString() const {
-    return fmt::format("OverriderStatusElement(isEnable: {}, isInteractable: {})", BoolText(isEnable),
-                       BoolText(isInteractable));
+    return fmt::format("OverriderStatusElement(isEnable: {}, isInteractable: {})", ToText(isEnable),
+                       ToText(isInteractable));
 }
 
 void OverriderStatusElement::Describe(Engine::Type<OverriderStatusElement>& type) {
@@ -19,8 +19,8 @@ void OverriderStatusElement::Describe(Engine::Type<OverriderStatusElement>& type
 }
 
 std::string OverriderStatusData::ToString() const {
-    return fmt::format("StatusData(isEnabled: {}, isInteractable: {}, subSystem: {}, list: {})", BoolText(isEnabled),
-                       BoolText(isInteractable), Engine::EnumName(subSystem), JoinTexts(list));
+    return fmt::format("StatusData(isEnabled: {}, isInteractable: {}, subSystem: {}, list: {})", ToText(isEnabled),
+                       ToText(isInteractable), Engine::EnumName(subSystem), JoinTexts(list));
 }
 
 void OverriderStatusData::Describe(Engine::Type<OverriderStatusData>& type) {

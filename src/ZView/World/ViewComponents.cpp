@@ -2,18 +2,11 @@
 
 #include "Engine/Reflection/Enum.h"
 #include "Engine/Reflection/Type.h"
+#include "ZView/World/Texts.h"
 
 namespace ZView {
 
 using Engine::EnumName;
-
-namespace {
-
-std::string Text(const Vector3& vector) {
-    return fmt::format("({}, {}, {})", vector.x, vector.y, vector.z);
-}
-
-}
 
 std::string AroundView::ToString() const {
     return fmt::format("AroundView:: rotation: {}", rotation);
@@ -29,7 +22,7 @@ std::string AroundManualView::ToString() const {
 
 std::string BaseView::ToString() const {
     return fmt::format("BaseView:: elevation: {}, distance: {}, fov: {}, basePosition: {}", elevation, distance, fov,
-                       Text(basePosition));
+                       ToText(basePosition));
 }
 
 void BaseView::Describe(Engine::Type<BaseView>& type) {
@@ -62,8 +55,7 @@ void Level::Describe(Engine::Type<Level>& type) {
 }
 
 std::string Placement::ToString() const {
-    return fmt::format("Placement: pos={}, rot=({}, {}, {}, {}), fov={}", Text(position), rotation.x, rotation.y,
-                       rotation.z, rotation.w, fov);
+    return fmt::format("Placement: pos={}, rot={}, fov={}", ToText(position), ToText(rotation), fov);
 }
 
 void Placement::Describe(Engine::Type<Placement>& type) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "OstrelScript/Values/Text.h"
+
+#include <vector>
+
+namespace ZView {
+
+using OstrelScript::ToText;
+
+/// The text forms of the records, joined by ";".
+template <class Record>
+std::string JoinTexts(const std::vector<Record>& records) {
+    std::string text;
+    for (const Record& record : records)
+        text += (text.empty() ? "" : ";") + record.ToString();
+    return text;
+}
+
+}

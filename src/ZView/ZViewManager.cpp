@@ -1,0 +1,208 @@
+#include "ZView/ZViewManager.h"
+
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Light.h"
+#include "OstrelScript/CameraView/CameraGimbal.h"
+#include "OstrelScript/CameraView/CloseupObject.h"
+#include "OstrelScript/CameraView/ViewSettings.h"
+#include "OstrelScript/Instructions/View/ViewRequests.h"
+#include "OstrelScript/Inventory/IInventorySubset.h"
+#include "OstrelScript/PlayRecorder/IPlayRecorder.h"
+#include "OstrelScript/Rooms/Room.h"
+#include "OstrelScript/Services/AmbientSettingsService.h"
+#include "OstrelScript/ZLog.h"
+#include "ZView/Inspection/InspectComponents.h"
+#include "ZView/Rooms/RoomManager.h"
+#include "ZView/World/Texts.h"
+#include "ZView/World/ViewStack.h"
+
+namespace ZView {
+
+using namespace OstrelScript;
+using namespace OstrelScript::CameraView;
+
+namespace {
+
+/// Close-up data and view settings name their four easings alike.
+template <class Source>
+void TakeEasings(CloseupSignal& signal, const Source& source) {
+    signal.enterMoveEasing = source.EnterCloseUpMoveEasing;
+    signal.enterRotateEasing = source.EnterCloseUpRotateEasing;
+    signal.exitMoveEasing = source.ExitCloseUpMoveEasing;
+    signal.exitRotateEasing = source.ExitCloseUpRotateEasing;
+}
+
+CloseupSignal SignalFor(const CloseupObject& closeup, const ViewSettings& settings) {
+    const CloseupData& data = closeup.closeupData;
+    const Engine::Transform& left = data.leftCamera->GetTransform();
+    const Engine::Transform& right = data.rightCamera->GetTransform();
+    const float duration = data.customDuration ? data.duration : settings.CloseupDuration;
+    CloseupSignal signal{.duration = duration,
+                         .leftCameraPos = left.Position(),
+                         .leftCameraRot = left.Rotation(),
+                         .rightCameraPos = right.Position(),
+                         .rightCameraRot = right.Rotation(),
+                         .direction = data.direction,
+                         .exitDuration = data.customExitDuration ? data.exitDuration : duration,
+                         .viewId = closeup.InstanceID(),
+                         .level = data.closeupLevel};
+    if (data.customEasing)
+        TakeEasings(signal, data);
+    else
+        TakeEasings(signal, settings);
+
+    if (const CloseupZoomObject* zoom = closeup.closeupZoomObject.Get()) {
+        signal.withZoom = true;
+        signal.zoomId = zoom->GetInstanceId();
+        signal.zoomLeft = zoom->zoomLeft;
+        signal.zoomRight = zoom->zoomRight;
+        signal.zoomLeftRot = zoom->rotationLeft;
+        signal.zoomRightRot = zoom->rotationRight;
+        signal.zoomDuration = zoom->customDuration ? zoom->duration : settings.CloseupZoomDuration;
+    }
+    return signal;
+}
+
+}
+
+ZViewManager::ZViewManager(Engine::EntityWorld& world, Services::InitService& initService, CameraGimbal& cameraGimbal,
+                           RoomManager& roomManager, const ViewSettings& viewSettings,
+                           Services::AmbientSettingsService& ambientSettingsService,
+                           OstrelScript::Inventory::IInventorySubset& inventorySubset,
+                           PlayRecorder::IPlayRecorder& playRecorder)
+    : world(world),
+      cameraGimbal(cameraGimbal),
+      roomManager(roomManager),
+      viewSettings(viewSettings),
+      inventorySubset(inventorySubset),
+      playRecorder(playRecorder),
+      roomChanged(roomManager.OnRoomChanged.Subscribe(
+          [&ambientSettingsService](Room& room) { ambientSettingsService.OnRoomChanged(room); })) {
+    initService.Register(*this);
+}
+
+void ZViewManager::Init() {
+    world.Add<CurrentViewTag>(MakeRoomView(world, roomManager.GetBaseViewFromCurrentRoom(0), 0));
+    roomManager.SetCurrentRoom();
+    roomManager.CurrentRoom().SetRotation(0);
+}
+
+void ZViewManager::SetView(int view) {
+    entityBuilder.MakeSignal(SetRotationSignal{view});
+    ZLog::LogEvent("view_set", "orientation", std::to_string(view));
+}
+
+void ZViewManager::Rotate(bool isLeft, int ttl) {
+    playRecorder.RecordRotate(isLeft);
+    entityBuilder.MakeSignal(RotateSignal{isLeft}, ttl);
+    ZLog::LogEvent(isLeft ? "view_rotateLeft" : "view_rotateRight");
+}
+
+void ZViewManager::RotationStart() {
+    entityBuilder.MakeSignal<RotateManualStartSignal>();
+}
+
+void ZViewManager::RotateDiff(float diffAngle) {
+    entityBuilder.MakeSignal(RotateManualDiffSignal{diffAngle});
+}
+
+void ZViewManager::RotationFinish() {
+    entityBuilder.MakeSignal<RotateManualFinishSignal>();
+}
+
+void ZViewManager::MoveRoom(const Instructions::View::RoomMoveData& roomMoveData) {
+    Room& room = *roomMoveData.Room;
+    entityBuilder.MakeSignal(
+        MoveRoomSignal{.nextRoom = room,
+                       .duration = roomMoveData.customTime ? roomMoveData.duration : viewSettings.MoveDuration,
+                       .switchDelay = roomMoveData.customTime ? roomMoveData.delay : viewSettings.RoomSwitchDelay,
+                       .jump = roomMoveData.restrictedJump ? roomMoveData.jump : 0});
+    ZLog::LogEvent("view_moveRoom", "room", room.Name());
+}
+
+void ZViewManager::CloseUp(CloseupObject& closeupObject) {
+    entityBuilder.MakeSignal(SignalFor(closeupObject, viewSettings));
+    ZLog::LogEvent("view_closeup", "view", closeupObject.Name());
+}
+
+void ZViewManager::CloseupZoom(CloseupObject& closeupObject) {
+    if (!closeupObject.closeupZoomObject) {
+        ZLog::Log(LogSys::View, "No Zoom Object found");
+        return;
+    }
+    closeupObject.isZoomed = true;
+    entityBuilder.MakeSignal<CloseupZoomSignal>();
+    ZLog::LogEvent("view_closeupZoom", "view", closeupObject.closeupZoomObject->Name());
+}
+
+void ZViewManager::ExitCloseUp() {
+    entityBuilder.MakeSignal<CloseupExitSignal>();
+    ZLog::LogEvent("view_closeupExit");
+}
+
+void ZViewManager::ExitAllCloseUps(bool isInstant, bool toSide, Direction direction) {
+    entityBuilder.MakeSignal(BackToTopSignal{isInstant, toSide, direction});
+    ZLog::LogEvent("view_closeupAllExit", "instant", ToText(isInstant));
+}
+
+void ZViewManager::InspectItem(InspectItemObject& itemObject) {
+    InspectItemData& data = itemObject.inspectItemData;
+    const Engine::Transform& object = *data.inspectedObject;
+    const Engine::Transform& start = data.moveBeforeInspect ? *data.movePosition : object;
+    const auto held = cameraGimbal.PlacementBeforeCamera(data.distance);
+
+    InspectItemSignal signal{.duration = viewSettings.moveTime,
+                             .delay = viewSettings.moveTime * viewSettings.relativeDelay,
+                             .inspectedObject = data.inspectedObject,
+                             .distance = data.distance,
+                             .viewId = itemObject.InstanceID(),
+                             .itemLightIntensity = data.lightIntensity,
+                             .inspectPlacements = {start.Position(), start.Rotation(), held.Position, held.Rotation},
+                             .moveBeforeInspect = data.moveBeforeInspect};
+    if (data.moveBeforeInspect) {
+        signal.inspectPreMove = {.backPosition = object.Position(),
+                                 .backRotation = object.Rotation(),
+                                 .duration = data.moveDuration,
+                                 .use = true};
+    }
+    if (data.changeRoomLight) {
+        for (LightSettings& fade : data.lights)
+            fade.fromIntensity = fade.light->intensity;
+        signal.lights = data.lights;
+    }
+    entityBuilder.MakeSignal(std::move(signal));
+    ZLog::LogEvent("view_inspect", "view", itemObject.Name());
+}
+
+void ZViewManager::InspectItemZoom(const Instructions::View::Item3dZoomData& zoomData) {
+    const auto ahead = cameraGimbal.PlacementBeforeCamera(zoomData.distance);
+    entityBuilder.MakeSignal(
+        InspectItemZoomSignal{.position = ahead.Position + ahead.Rotation * Vector3(zoomData.offset, 0),
+                              .rotation = ahead.Rotation * zoomData.rotation,
+                              .duration = zoomData.customDuration ? zoomData.duration : viewSettings.itemZoomTime,
+                              .onBackExitInspect = zoomData.onBackExitInspect});
+    ZLog::LogEvent("view_inspectZoom");
+}
+
+void ZViewManager::ExitInspectItem() {
+    entityBuilder.MakeSignal<InspectItemExitSignal>();
+    ZLog::LogEvent("view_inspectExit");
+}
+
+void ZViewManager::ExitInspectItemZoom() {
+    entityBuilder.MakeSignal<InspectItemZoomExitSignal>();
+    ZLog::LogEvent("view_inspectZoomExit");
+}
+
+void ZViewManager::Exit() {
+    entityBuilder.MakeSignal<BackSignal>();
+    ZLog::LogEvent("view_back");
+}
+
+void ZViewManager::NormalizeView(ViewDirection viewDirection, Room* room) {
+    entityBuilder.MakeSignal(NormalizeViewSignal{room, viewDirection});
+    inventorySubset.Deselect();
+    ZLog::LogEvent("view_normalize", "direction", ToString(viewDirection));
+}
+
+}
