@@ -61,8 +61,6 @@ public:
 
     /// Begins a frame.
     void Advance();
-    /// Whether anything fed is still to be let in.
-    bool HasPending() const { return !pending.empty(); }
 
     Vector2 Position() const { return position; }
     bool IsPressed() const { return contact.has_value(); }
