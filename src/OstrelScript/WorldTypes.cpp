@@ -5,6 +5,17 @@
 #include "OstrelScript/Audio/AudioSourcesProvider.h"
 #include "OstrelScript/CameraView/CameraTransform.h"
 #include "OstrelScript/CameraView/ViewInputController.h"
+#include "OstrelScript/Instructions/Animation/Types.h"
+#include "OstrelScript/Instructions/Audio/Types.h"
+#include "OstrelScript/Instructions/Cards/Types.h"
+#include "OstrelScript/Instructions/Effects/Types.h"
+#include "OstrelScript/Instructions/Service/Types.h"
+#include "OstrelScript/Instructions/Shake/Types.h"
+#include "OstrelScript/Instructions/Trigger/Types.h"
+#include "OstrelScript/Instructions/View/Types.h"
+#include "OstrelScript/Services/AchievementService.h"
+#include "OstrelScript/Variables/SoftRestartVariable.h"
+#include "OstrelScript/ZBehaviour/ShakeBehaviour.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/Services/AmbientSettingsService.h"
@@ -28,6 +39,8 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Add<Triggers::ViewObjectExitTrigger>("ViewObjectExitTrigger");
     types.Add<Audio::MusicListBehaviour>("MusicListBehaviour");
     types.Add<DissolveBehaviour>("DissolveBehaviour");
+    types.Add<ZBehaviour::ShakeBehaviour>("ShakeBehaviour");
+    types.Add<Variables::SoftRestartVariable>("SoftRestartVariable");
     types.Add<FollowOnCanvas>("FollowOnCanvas");
 
     types.Add<Audio::SoundClipAsset>("SoundClipAsset");
@@ -36,6 +49,9 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Add<Instructions::Cards::CollectableCard>("CollectableCard");
     types.Add<Services::LevelAsset>("LevelAsset");
     types.Add<Services::LevelSet>("LevelSet");
+    types.Add<Services::AchievementAsset>("AchievementAsset");
+    types.Add<Services::CollectableAchievementAsset>("CollectableAchievementAsset");
+    types.Add<Services::AchievementAssets>("AchievementAssets");
     types.Add<UiSettings>("UiSettings");
 
     types.Add<RoomData>("RoomData");
@@ -44,6 +60,15 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Add<LevelTimer::LevelTimerData>("LevelTimerData");
     types.Add<CameraView::CameraTransformData>("CameraTransformData");
     types.Add<std::vector<int>>("List<int>");
+
+    Instructions::Animation::RegisterAnimationTypes(types);
+    Instructions::Audio::RegisterAudioTypes(types);
+    Instructions::Cards::RegisterCardsTypes(types);
+    Instructions::Effects::RegisterEffectsTypes(types);
+    Instructions::Service::RegisterServiceTypes(types);
+    Instructions::Shake::RegisterShakeTypes(types);
+    Instructions::Trigger::RegisterTriggerTypes(types);
+    Instructions::View::RegisterViewTypes(types);
 }
 
 }

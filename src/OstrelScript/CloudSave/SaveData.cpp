@@ -21,6 +21,14 @@ bool AchievementData::AddCollectable(const std::string& id) {
     return AppendNew(collectables, id);
 }
 
+bool AchievementData::AddMarked(const std::string& id) {
+    return AppendNew(markedAchievements, id);
+}
+
+bool AchievementData::AddGranted(const std::string& id) {
+    return AppendNew(grantedAchievements, id);
+}
+
 void AchievementData::Describe(Engine::Type<AchievementData>& type) {
     type.Field("collectables", &AchievementData::collectables)
         .Field("markedAchievements", &AchievementData::markedAchievements)

@@ -17,8 +17,10 @@ struct AchievementData {
     /// Confirmed by the games service.
     std::vector<std::string> grantedAchievements;
 
-    /// False when it was there already.
+    // Each is false when the id was there already.
     bool AddCollectable(const std::string& id);
+    bool AddMarked(const std::string& id);
+    bool AddGranted(const std::string& id);
 
     bool operator==(const AchievementData&) const = default;
     static void Describe(Engine::Type<AchievementData>& type);
