@@ -14,6 +14,7 @@
 #include "OstrelScript/Instructions/Trigger/Types.h"
 #include "OstrelScript/Instructions/View/Types.h"
 #include "OstrelScript/Services/AchievementService.h"
+#include "OstrelScript/Variables/AssignLastTapPosition.h"
 #include "OstrelScript/Variables/SoftRestartVariable.h"
 #include "OstrelScript/ZBehaviour/ShakeBehaviour.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
@@ -41,6 +42,8 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Add<DissolveBehaviour>("DissolveBehaviour");
     types.Add<ZBehaviour::ShakeBehaviour>("ShakeBehaviour");
     types.Add<Variables::SoftRestartVariable>("SoftRestartVariable");
+    types.Add<Variables::AssignLastTapPosition>("AssignLastTapPosition");
+    types.Add<Variables::AssignItemTriggerLastTapPosition>("AssignItemTriggerLastTapPosition");
     types.Add<FollowOnCanvas>("FollowOnCanvas");
 
     types.Add<Audio::SoundClipAsset>("SoundClipAsset");

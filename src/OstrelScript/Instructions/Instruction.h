@@ -87,6 +87,12 @@ public:
     virtual ~IPlayerWait() = default;
 };
 
+/// Marks an instruction that may run for good. It never keeps a script from being idle, and is listed only once.
+class IBackground {
+public:
+    virtual ~IBackground() = default;
+};
+
 template <class TData>
 class BaseInstruction : public IInstruction {
 public:

@@ -13,6 +13,15 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::ranges::find(list, id) != list.end();
 }
 
+Engine::Task<bool> Succeeds(Engine::Task<> request) {
+    try {
+        co_await request;
+        co_return true;
+    } catch (const Engine::Error&) {
+        co_return false;
+    }
+}
+
 }
 
 void AchievementAsset::Describe(Engine::Type<AchievementAsset>& type) {
@@ -89,13 +98,13 @@ void AchievementService::CheckGrantAllAchievement() {
 void AchievementService::Report(const std::string& id) {
     if (!games.IsSignedIn())
         return;
-    games.ReportProgress(id, 100).Then(*this, [this, id](const Engine::Task<>& answer) {
-        if (answer.IsFailed()) {
+    Succeeds(games.ReportProgress(id, 100)).Then(*this, [this, id](bool isGranted) {
+        if (isGranted) {
+            data.AddGranted(id);
+            Engine::Log::Info("Granted achievement {}", id);
+        } else {
             Engine::Log::Info("FAILED to grant achievement {}", id);
-            return;
         }
-        data.AddGranted(id);
-        Engine::Log::Info("Granted achievement {}", id);
     });
 }
 
@@ -113,12 +122,9 @@ void AchievementService::GrantNonGrantedAchievements() {
 void AchievementService::SyncRemoteAchievements() {
     if (!games.IsSignedIn())
         return;
-    games.LoadAchievements().Then(*this, [this](const Engine::Task<std::vector<Engine::AchievementProgress>>& answer) {
-        // Left unsynced, it asks again with the next scene.
-        if (answer.IsFailed())
-            ZLog::Log(LogSys::Achievement, "Could not load the achievements");
-        else
-            CheckLocalAgainstRemoveAchievements(answer.Result());
+    // After a failure it stays unsynced, and so asks again with the next scene.
+    games.LoadAchievements().Then(*this, [this](const std::vector<Engine::AchievementProgress>& remote) {
+        CheckLocalAgainstRemoveAchievements(remote);
     });
 }
 

@@ -26,6 +26,12 @@ std::string ToText(const T& value) {
     return value.ToString();
 }
 
+/// The name of a linked asset, scene object or component, or "NOT_SET".
+template <class T>
+std::string NameOf(const Engine::Handle<T>& link) {
+    return link ? link->Name() : "NOT_SET";
+}
+
 /// The text, or "NOT_SET" when it is empty.
 std::string OrNotSet(const std::string& text);
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/AnimationPlayer.h"
 #include "Engine/Reflection/TypeRegistry.h"
-#include "OstrelScript/Endpoint/EndpointAnimation.h"
+#include "OstrelScript/Endpoint/AnimationEndpoints.h"
 #include "OstrelScript/Instructions/Definition.h"
 
 namespace OstrelScript::Instructions::Animation {
@@ -62,10 +62,7 @@ public:
 
     void PreUpdate(IRegisters&) override { data.EndpointAnimation->SetValue(data.ClipTransition); }
 
-    bool Update(IRegisters&) override {
-        const auto state = data.EndpointAnimation->CurrentState();
-        return !state || state->NormalizedTime() >= 1;
-    }
+    bool Update(IRegisters&) override { return !data.EndpointAnimation->IsPlaying(); }
 
     bool IsBlocking() const override { return data.IsBlocking; }
 };
