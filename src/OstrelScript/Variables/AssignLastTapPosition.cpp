@@ -20,7 +20,7 @@ void AssignTouchPosition::OnDisable() {
 }
 
 void AssignTouchPosition::Assign() const {
-    Variable->SetValue(trigger->LastTapPosition() + offset);
+    Variable->SetValue(trigger->LastTapPosition + offset);
 }
 
 void AssignLastTapPosition::Describe(Engine::Type<AssignLastTapPosition>& type) {
