@@ -16,6 +16,7 @@ InstructionPacket::InstructionPacket(std::unique_ptr<IInstruction> instruction, 
     delayed = dynamic_cast<IDelayed*>(object);
     label = dynamic_cast<ILabelInstruction*>(object);
     isPlayerWait = dynamic_cast<IPlayerWait*>(object) != nullptr;
+    isBackground = dynamic_cast<IBackground*>(object) != nullptr;
 
     if (auto* windowed = dynamic_cast<ITiming*>(object))
         duration = timing = &windowed->TimeData();

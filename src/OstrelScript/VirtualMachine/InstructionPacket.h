@@ -27,6 +27,7 @@ struct InstructionPacket {
     Instructions::DurationData* duration = nullptr;
     Instructions::DelayData* delay = nullptr;
     bool isPlayerWait = false;
+    bool isBackground = false;
     /// The entry's index in the preprocessed script.
     int OriginIndex;
     std::unique_ptr<Instructions::IInstruction> Instruction;

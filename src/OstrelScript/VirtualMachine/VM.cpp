@@ -12,8 +12,9 @@ void Registers::GotoAfterLabel(std::string_view labelName) {
 }
 
 int Registers::FindLabel(std::string_view labelName) const {
-    const auto found = std::ranges::find_if(
-        Program, [&](const InstructionPacket& packet) { return packet.label && packet.label->LabelName() == labelName; });
+    const auto found = std::ranges::find_if(Program, [&](const InstructionPacket& packet) {
+        return packet.label && packet.label->LabelName() == labelName;
+    });
     return found != Program.end() ? static_cast<int>(found - Program.begin()) : -1;
 }
 
@@ -79,6 +80,8 @@ void VM::AddEntry() {
         throw ZScriptException("Error::OstrelScript::{} pc={} Insturction is null", owner.Name(), registers.pc);
 
     packet.Instruction->DataUpdate();
+    if (packet.isBackground)
+        std::erase(registers.UpdateList, &packet);
     if (packet.update || packet.delayed)
         registers.UpdateList.push_back(&packet);
     if (packet.update && packet.update->IsBlocking())
@@ -115,8 +118,9 @@ void VM::Retire() {
 }
 
 void VM::ReportTransition() {
-    const std::size_t idleCount = registers.Blocking && registers.Blocking->isPlayerWait ? 1 : 0;
-    const bool isBusy = registers.UpdateList.size() > idleCount;
+    const bool isBusy = std::ranges::any_of(registers.UpdateList, [this](const InstructionPacket* packet) {
+        return !packet->isBackground && !(packet->isPlayerWait && packet == registers.Blocking);
+    });
     if (std::exchange(inTransition, isBusy) != isBusy)
         (isBusy ? OnTransitionStart : OnTransitionEnd).Raise();
 }
