@@ -102,7 +102,9 @@ void ScrollView::Arrange(Members members, const Rect& area) {
 }
 
 void ScrollView::DrawOver(const Painter& painter) {
-    const Rect lane = painter.surface.rect.Expanded(-BarWidth / 2);
+    // Its ends stay clear of rounded corners.
+    const Vector2 inset = BarWidth * (horizontal ? Vector2(2.5f, 0.5f) : Vector2(0.5f, 2.5f));
+    const Rect lane{painter.surface.rect.min + inset, painter.surface.rect.max - inset};
     if (range < 1 || lane.IsEmpty())
         return;
     const int axis = horizontal ? 0 : 1;
