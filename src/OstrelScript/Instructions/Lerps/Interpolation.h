@@ -73,9 +73,10 @@ struct LerpRelativeDefinition : EasedData<T> {
 template <class T>
 class Interpolation : public IInstruction, public IUpdate, public ITiming {
 public:
-    /// Throws when there is no endpoint.
     explicit Interpolation(const InterpolationData<T>& definition)
-        : isBlocking(definition.isBlocking), result(*definition.Endpoint) {
+        : isBlocking(definition.isBlocking), result(definition.Endpoint) {
+        // Fails the build of the script, rather than each of its frames.
+        static_cast<void>(*result);
         time.duration = definition.duration->GetValue();
         time.timing = definition.timing.Timing;
     }
