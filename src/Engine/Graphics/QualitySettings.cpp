@@ -16,11 +16,11 @@ constexpr QualityLevel AllLevels[] = {
     {"Very Low",    540,      0,      0,      false, 1,     false},
     {"Very Low HD", 720,      0,      0,      false, 1,     false},
     {"Low",         720,      0,      512,    false, 2,     false},
-    {"Low HD",      900,      0,      768,    false, 2,     false},
+    {"Low HD",      900,      0,      640,    false, 2,     false},
     {"Medium",      1080,     4,      768,    false, 2,     true},
-    {"Medium HD",   1080,     4,      1024,   false, 2,     true},
+    {"Medium HD",   1080,     4,      896,    false, 2,     true},
     {"High",        1440,     4,      1024,   true,  4,     true},
-    {"High HD",     2160,     4,      1536,   true,  4,     true},
+    {"High HD",     2160,     4,      1280,   true,  4,     true},
 };
 // clang-format on
 

@@ -72,7 +72,8 @@ private:
         }
 
         const glm::ivec2 size = SceneSize(frame);
-        const GLuint plain = size == frame.size ? output : reducedTarget.Prepare(size, 0);
+        // Samples resolve only into the same format, which the window need not have.
+        const GLuint plain = size == frame.size && frame.quality.samples == 0 ? output : plainTarget.Prepare(size, 0);
         const GLuint scene = frame.quality.samples > 0 ? smoothTarget.Prepare(size, frame.quality.samples) : plain;
         for (const View& view : frame.views) {
             if (!view.casters.empty())
@@ -140,7 +141,7 @@ private:
     GlProgram skyProgram{SkyShader, 0};
     GlVariants sheetPrograms{SheetShader};
     GlTarget smoothTarget;
-    GlTarget reducedTarget;
+    GlTarget plainTarget;
 };
 
 GlDevice::GlDevice() : painter(std::make_unique<Painter>()) {}
