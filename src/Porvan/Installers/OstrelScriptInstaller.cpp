@@ -1,25 +1,70 @@
 #include "Porvan/Installers/OstrelScriptInstaller.h"
 
+#include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Input/InputDescription.h"
 #include "Engine/Reflection/Type.h"
+#include "OstrelScript/Audio/AudioSourceLevelSave.h"
+#include "OstrelScript/Audio/AudioSourcesProvider.h"
+#include "OstrelScript/CameraView/ViewInputController.h"
+#include "OstrelScript/CameraView/ViewSettings.h"
+#include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/ScriptBindings.h"
+#include "OstrelScript/Services/LevelTimer.h"
+#include "OstrelScript/Services/ViewStateBackButton.h"
 #include "OstrelScript/Text/FloatingChoiceService.h"
+#include "OstrelScript/UI/UiSettings.h"
+#include "OstrelScript/WorldBindings.h"
 #include "Porvan/Installers/StandIns.h"
 
 namespace OstrelScript {
 
 using Engine::Container;
 
-void OstrelScriptInstaller::Describe([[maybe_unused]] Engine::Type<OstrelScriptInstaller>& type) {}
+void OstrelScriptInstaller::Describe(Engine::Type<OstrelScriptInstaller>& type) {
+    type.Field("inputActionAsset", &OstrelScriptInstaller::inputActionAsset)
+        .Field("uiSettings", &OstrelScriptInstaller::uiSettings)
+        .Field("viewSettings", &OstrelScriptInstaller::viewSettings)
+        .Field("mainCamera", &OstrelScriptInstaller::mainCamera)
+        .Field("startRoom", &OstrelScriptInstaller::startRoom)
+        .Field("rooms", &OstrelScriptInstaller::rooms)
+        .Field("defaultAmbientColor", &OstrelScriptInstaller::defaultAmbientColor)
+        .Field("musicListBehaviour", &OstrelScriptInstaller::musicListBehaviour)
+        .Field("scene3dItemList", &OstrelScriptInstaller::scene3dItemList);
+}
 
 void OstrelScriptInstaller::InstallBindings(Container& container) {
     Engine::Log::Info("Loading OstrelScriptInstaller");
 
     // Services start, tick and load in this order.
     BindScriptServices(container);
+    BindWorld(container);
     BindText(container);
     BindView(container);
     BindOverrides(container);
     BindRecorder(container);
+}
+
+void OstrelScriptInstaller::BindWorld(Container& container) {
+    container.Bind<StandIns::Progress, Services::IProgressManager>();
+    BindAudio(container, container.Resolve<Engine::Assets>().Load<Engine::AudioMixer>("audio/mixer"));
+
+    container.BindInstance(*uiSettings);
+    container.BindInstance(*startRoom);
+    container.BindInstance(rooms);
+    container.BindInstance(scene3dItemList);
+    if (musicListBehaviour)
+        container.BindInstance(*musicListBehaviour);
+
+    BindBackKey(container, *inputActionAsset, Services::SceneType::Level);
+    BindCameras(container, *mainCamera, *viewSettings, defaultAmbientColor);
+    BindWorldServices(container);
+    container.BindComponent<CameraView::ViewInputController>().Eager();
+    container.BindComponent<CameraView::DebugViewKeyboardController>();
+    container.Bind<LevelTimer>().Eager();
+    container.Bind<ViewStateBackButton>().Eager();
+    container.Bind<Audio::AudioSourceLevelSave>().Eager();
 }
 
 void OstrelScriptInstaller::BindView(Container& container) {
@@ -33,6 +78,7 @@ void OstrelScriptInstaller::BindText(Container& container) {
 
 void OstrelScriptInstaller::BindOverrides(Container& container) {
     BindInputOverrides(container);
+    container.Bind<Overrides::RotationInputOverride>();
 }
 
 void OstrelScriptInstaller::BindRecorder(Container& container) {

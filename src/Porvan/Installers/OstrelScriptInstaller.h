@@ -1,8 +1,26 @@
 #pragma once
 
+#include "Engine/Math/Color.h"
 #include "Engine/Scene/Installer.h"
+#include "OstrelScript/Inventory/InventoryItem.h"
+
+namespace Engine {
+class Camera;
+struct InputDescription;
+}
+
+namespace OstrelScript::Audio {
+class MusicListBehaviour;
+}
+
+namespace OstrelScript::CameraView {
+struct ViewSettings;
+}
 
 namespace OstrelScript {
+
+class Room;
+struct UiSettings;
 
 /// The composition root of a level. Instructions need no rows here: the factory makes any class.
 class OstrelScriptInstaller final : public Engine::Installer {
@@ -12,10 +30,23 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
+    void BindWorld(Engine::Container& container);
     void BindView(Engine::Container& container);
     void BindText(Engine::Container& container);
     void BindOverrides(Engine::Container& container);
     void BindRecorder(Engine::Container& container);
+
+    Engine::Handle<Engine::InputDescription> inputActionAsset;
+    Engine::Handle<UiSettings> uiSettings;
+    Engine::Handle<CameraView::ViewSettings> viewSettings;
+
+    Engine::Handle<Engine::Camera> mainCamera;
+    Engine::Handle<Room> startRoom;
+    std::vector<Engine::Handle<Room>> rooms;
+    /// For the rooms that have none of their own.
+    Engine::Color defaultAmbientColor = Engine::Color::White();
+    Engine::Handle<Audio::MusicListBehaviour> musicListBehaviour;
+    Inventory::Scene3dItemList scene3dItemList;
 };
 
 }

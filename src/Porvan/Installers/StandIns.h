@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scene.h"
 #include "OstrelScript/IFloatingText.h"
 #include "OstrelScript/PlayRecorder/IPlayRecorder.h"
+#include "OstrelScript/Services/IProgressManager.h"
 #include "OstrelScript/Triggers/TouchTrigger.h"
 
 // The least that lets a level run without the view layer, floating texts and the play recorder.
@@ -24,6 +25,18 @@ private:
 class FloatingText final : public IFloatingText {
 public:
     void Show(const std::string& term, Engine::Transform*) override { Engine::Log::Info("{}", term); }
+};
+
+class Progress final : public Services::IProgressManager {
+public:
+    int TopFinishedLevelIndex() const override { return 0; }
+    bool HasCompletedTutorial() const override { return false; }
+    bool IsLevelOpened(int) const override { return true; }
+    void MarkFinished(const Services::LevelAsset&) override {}
+    void FinishLevel(const Services::LevelAsset&) override {}
+    void OverrideLevelOpened(int) override {}
+    void OpenNext() override {}
+    void SetLevelTimer(LevelTimer&) override {}
 };
 
 class Recorder final : public PlayRecorder::IPlayRecorder {
