@@ -33,6 +33,7 @@ void LevelData::UpdateData(const IGuidRepository& guids) {
 }
 
 void LevelData::LoadData(const IGuidRepository& guids) const {
+    ForEach<IBeforeLoad>(guids, [&](const IBeforeLoad& saver) { saver.CheckLevelData(*this, guids); });
     ForEach<ILevelSave>(guids, [&](ILevelSave& saver) { saver.LoadFromLevelData(*this, guids); });
     ForEach<IAfterLoad>(guids, [](IAfterLoad& object) { object.AfterLoad(); });
 }

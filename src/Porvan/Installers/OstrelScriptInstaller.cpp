@@ -9,6 +9,7 @@
 #include "OstrelScript/Audio/AudioSourcesProvider.h"
 #include "OstrelScript/CameraView/ViewInputController.h"
 #include "OstrelScript/CameraView/ViewSettings.h"
+#include "OstrelScript/Inventory/Item3dDisplay.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/ScriptBindings.h"
 #include "OstrelScript/Services/LevelTimer.h"
@@ -16,7 +17,9 @@
 #include "OstrelScript/Text/FloatingChoiceService.h"
 #include "OstrelScript/UI/UiSettings.h"
 #include "OstrelScript/WorldBindings.h"
+#include "Porvan/Input/RotateInputManager.h"
 #include "Porvan/Installers/StandIns.h"
+#include "ZView/ViewBindings.h"
 
 namespace OstrelScript {
 
@@ -68,7 +71,10 @@ void OstrelScriptInstaller::BindWorld(Container& container) {
 }
 
 void OstrelScriptInstaller::BindView(Container& container) {
-    container.Bind<StandIns::TriggerEnabler>();
+    container.Bind<StandIns::EmptyInventory, Inventory::IInventorySubset>();
+    container.BindComponent<Inventory::Item3dDisplay>();
+    ZView::BindViewLayer(container, rooms, *uiSettings, mainCamera->Owner());
+    container.Bind<Porvan::Input::RotateInputManager>().Eager();
 }
 
 void OstrelScriptInstaller::BindText(Container& container) {

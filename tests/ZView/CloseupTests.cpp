@@ -1,0 +1,146 @@
+#include "OstrelScript/Triggers/MonoTrigger.h"
+#include "ViewWorld.h"
+
+using namespace Testing;
+using namespace testing;
+using OstrelScript::CloseupLevel;
+using OstrelScript::CameraView::Direction;
+
+namespace {
+
+TEST(Closeup, IsEnteredByTapsAndLeftByTheArrowAndTheBackKey) {
+    ViewWorld world;
+    EXPECT_FALSE(world.hand.CanReach("Casket"));
+    world.hand.Tap("Cabinet");
+    world.Step(8);
+    EXPECT_TRUE(world.isBusy);
+    EXPECT_FALSE(world.Object("Arrow").IsActiveSelf());
+    world.Settle();
+    EXPECT_TRUE(world.IsCameraAt("CabinetLeft"));
+
+    world.hand.Tap("Casket");
+    world.Settle();
+    EXPECT_TRUE(world.IsCameraAt("CasketSpot"));
+    EXPECT_EQ(world.Status().currentLevel, CloseupLevel::CloseupLevel2);
+    EXPECT_EQ(world.Status().viewId, world.Closeup("Casket").InstanceID());
+
+    world.hand.Tap("Arrow");
+    world.Settle();
+    EXPECT_TRUE(world.IsCameraAt("CabinetLeft"));
+    EXPECT_EQ(world.Status().currentLevel, CloseupLevel::CloseupLevel1);
+
+    world.hand.Back();
+    EXPECT_FALSE(world.Object("Arrow").IsActiveSelf());
+    world.Settle();
+    world.ExpectRoomView("Study", 0);
+}
+
+TEST(Closeup, PicksItsCameraByTheParityOfViewAndDirection) {
+    for (const auto& [view, spot] : {std::pair{2, "CabinetRight"}, {3, "CabinetLeft"}, {-1, "CabinetLeft"}}) {
+        ViewWorld world;
+        world.Closeup("Cabinet").closeupData.direction = Direction::TopRight;
+        world.View().SetView(view);
+        world.Enter({"Cabinet"});
+        EXPECT_TRUE(world.IsCameraAt(spot)) << view;
+    }
+}
+
+TEST(Closeup, TakesItsOwnDurationBothWays) {
+    ViewWorld world;
+    world.View().CloseUp(world.Closeup("Barrel"));
+    for (int way = 0; way < 2; ++way) {
+        world.StepSeconds(0.35f);
+        EXPECT_TRUE(world.isBusy);
+        world.StepSeconds(0.1f);
+        EXPECT_FALSE(world.isBusy);
+        world.View().ExitCloseUp();
+    }
+}
+
+TEST(Closeup, TakesOverFromARotationWithoutAJump) {
+    for (const int framesOfTurning : {0, 3}) {
+        ViewWorld world;
+        world.View().RotateRight();
+        world.Step(framesOfTurning);
+        const Engine::Vector3 before = world.Camera().GetTransform().Position();
+        world.View().CloseUp(world.Closeup("Cabinet"));
+        world.Step();
+        EXPECT_LT(glm::distance(world.Camera().GetTransform().Position(), before), 0.1f);
+        world.Settle();
+        EXPECT_TRUE(world.IsCameraAt("CabinetRight"));
+        EXPECT_EQ(world.Shown(), "Study NW");
+
+        world.View().Exit();
+        world.Settle();
+        world.ExpectRoomView("Study", -1);
+    }
+}
+
+TEST(Closeup, ExitToTheTopIsOneFlightAndBusyUntilItLands) {
+    ViewWorld world;
+    world.Enter({"Cabinet", "Casket"});
+    world.View().ExitAllCloseUps(false, true, Direction::BottomLeft);
+    world.Step();
+    EXPECT_EQ(world.Shown(), "Study NW");
+    EXPECT_TRUE(world.isBusy);
+    EXPECT_TRUE(world.Reporter().IsTransitioning());
+    world.Settle();
+    world.ExpectRoomView("Study", 3);
+}
+
+TEST(Closeup, ExitToTheTopLeavesADragAlone) {
+    ViewWorld world;
+    world.View().RotationStart();
+    world.Step();
+    world.View().ExitAllCloseUps(false, true, Direction::BottomLeft);
+    world.View().RotationFinish();
+    world.Settle();
+    world.ExpectRoomView("Study", 0);
+}
+
+TEST(ViewTriggers, GoOffAsTheCameraSetsOutAndOnAsItArrives) {
+    ViewWorld world;
+    const auto on = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"Cabinet", "Casket", "Picture"}) {
+            if (world.Trigger(name).GetEnable())
+                names.push_back(name);
+        }
+        return names;
+    };
+    EXPECT_THAT(on(), ElementsAre("Cabinet"));
+    world.View().CloseUp(world.Closeup("Cabinet"));
+    world.Step();
+    EXPECT_THAT(on(), IsEmpty());
+    world.Settle();
+    EXPECT_THAT(on(), ElementsAre("Casket")) << "the cabinet excludes the picture";
+    world.Enter({"Casket"});
+    EXPECT_THAT(on(), ElementsAre("Picture"));
+    world.View().Exit();
+    world.Settle();
+    EXPECT_THAT(on(), ElementsAre("Casket", "Picture")) << "an exclusion switches nothing off";
+}
+
+TEST(ViewTriggers, ExitTriggersFireOnceHoweverTheCloseupIsLeft) {
+    using Fired = std::vector<std::string>;
+    const auto firedBy = [](const std::function<void(ViewWorld&)>& leave) {
+        ViewWorld world;
+        Fired fired;
+        OstrelScript::Triggers::TriggerEventHandler handler{
+            [&](auto& source, auto*) { fired.push_back(dynamic_cast<Engine::Component&>(source).Name()); }};
+        for (const char* name : {"CabinetExit", "CasketLeft"})
+            world.Get<OstrelScript::Triggers::MonoTrigger>(name).Register(handler);
+        world.Enter({"Cabinet", "Casket"});
+        leave(world);
+        world.Settle();
+        return fired;
+    };
+    EXPECT_THAT(firedBy([](ViewWorld& world) { world.View().Exit(); }), ElementsAre("CasketLeft"));
+    EXPECT_THAT(firedBy([](ViewWorld& world) { world.View().ExitAllCloseUps(true, false, {}); }),
+                ElementsAre("CasketLeft", "CabinetExit"));
+    // The casket's trigger waits for the end of the flight.
+    EXPECT_THAT(firedBy([](ViewWorld& world) { world.View().ExitAllCloseUps(false, false, {}); }),
+                ElementsAre("CabinetExit", "CasketLeft"));
+}
+
+}
