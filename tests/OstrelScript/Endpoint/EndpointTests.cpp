@@ -211,13 +211,15 @@ TEST_F(Endpoints, ASaveBringsBackEveryKindOfValue) {
     LoadLevel(R"([
         {"name": "Key", "components": [{"$type": "EndpointBool", "$guid": "key"}, {"$type": "EndpointPlacement", "$guid": "keyPose"}]},
         {"name": "Sign", "components": [{"$type": "Text"}, {"$type": "EndpointText", "$guid": "sign"},
-            {"$type": "EndpointAmbientColor", "$guid": "air"}, {"$type": "EndpointQt", "$guid": "signTurn"}]},
+            {"$type": "EndpointAmbientColor", "$guid": "air"}, {"$type": "EndpointQt", "$guid": "signTurn"},
+            {"$type": "EndpointV3", "$guid": "signSize", "endpointAccessor": "LocalScaleV3"}]},
         {"name": "Prop", "components": [{"$type": "EndpointFloat"},
             {"$type": "EndpointV3", "$guid": "prop", "endpointAccessor": "LocalScaleV3", "doNotSave": true}]}])");
     At<bool>("Key").SetValue(false);
     At<Placement>("Key").SetValue({{1, 2, 3}, Engine::FromEuler({0, 90, 0})});
     At<std::string>("Sign").SetValue("1207");
     At<Color>("Sign").SetValue(Color::Black());
+    At<Vector3>("Sign").SetValue(Vector3(2));
     Pose("Sign").SetLocalEulerAngles({0, 0, 30});
     At<float>("Prop").SetValue(5);
     At<Vector3>("Prop").SetValue(Vector3(5));
@@ -228,6 +230,7 @@ TEST_F(Endpoints, ASaveBringsBackEveryKindOfValue) {
     EXPECT_THAT(Pose("Key").Rotation(), IsTurned(0, 90, 0));
     EXPECT_EQ(At<std::string>("Sign").Value(), "1207");
     EXPECT_EQ(At<Color>("Sign").Value(), Color::Black());
+    EXPECT_EQ(Pose("Sign").LocalScale(), Vector3(2));
     EXPECT_THAT(Pose("Sign").Rotation(), IsTurned(0, 0, 30));
     EXPECT_EQ(At<float>("Prop").Value(), 0);
     EXPECT_EQ(At<Vector3>("Prop").Value(), Vector3(1));
