@@ -54,8 +54,11 @@ void Room::Construct(Services::AmbientSettingsService& ambient) {
     ambientSettings = ambient;
     if (!ColorPresets.empty())
         ambientColor = ColorPresets.front().Color;
-    // Reports wrong walls as the level loads.
-    View();
+    try {
+        View();
+    } catch (const Engine::Error& error) {
+        throw Engine::Error("{}: {}", DebugName(), error.what());
+    }
 }
 
 DefaultRoomView& Room::View() const {
