@@ -62,6 +62,21 @@ TEST(ViewSave, ContinuesInAnotherRoomWithItsLensAndFogButTheSavedAmbientLight) {
     EXPECT_EQ(ambient.GetAmbientColor(), world.Get<Room>("Pantry").GetAmbientColor());
 }
 
+TEST(ViewSave, IsSoundWhenTakenOrLoadedInMidMove) {
+    ViewWorld world;
+    world.View().RotateLeft();
+    world.StepSeconds(0.3f);
+    const std::string save = world.Snapshot();
+
+    world.Open();
+    world.Step();
+    world.hand.Press({300, 400});
+    world.hand.MoveTo({400, 400}, 1);
+    world.Restore(save);
+    world.hand.Release();
+    world.ExpectRoomView("Study", 1);
+}
+
 TEST(ViewSave, RefusesASaveThatDoesNotFitBeforeAnythingIsApplied) {
     struct Entries {
         ViewSaveData& view;

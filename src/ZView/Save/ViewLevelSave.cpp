@@ -5,6 +5,7 @@
 #include "OstrelScript/LevelSave/LevelData.h"
 #include "OstrelScript/Services/GameStatus.h"
 #include "ZView/Reporting/ReportSystems.h"
+#include "ZView/Reporting/ViewTransitionReporter.h"
 #include "ZView/World/ViewStack.h"
 
 namespace ZView {
@@ -23,8 +24,8 @@ Entity RestingView(Engine::EntityWorld& world, Entity current) {
 
 ViewLevelSave::ViewLevelSave(Engine::EntityWorld& world, IGuidRepository& guids,
                              OstrelScript::Services::GameStatus& gameStatus,
-                             OstrelScript::CameraView::CameraSelector& cameras)
-    : world(world), guids(guids), gameStatus(gameStatus), cameras(cameras) {
+                             OstrelScript::CameraView::CameraSelector& cameras, ViewTransitionReporter& reporter)
+    : world(world), guids(guids), gameStatus(gameStatus), cameras(cameras), reporter(reporter) {
     guids.Add(Engine::Guid::Parse("e43aacea-32d7-4e43-bb62-f76c46412b77"), *this);
     Engine::Log::Info("ViewLevelSave:: ViewLevelSave");
 }
@@ -121,6 +122,12 @@ void ViewLevelSave::LoadBaseView(const ViewSaveData& saved) {
     // A close-up keeps the field of view that it finds, which must be that of its own room.
     if (room.placement.fov > 0)
         cameras.MainCamera().fieldOfView = room.placement.fov;
+
+    // A finger may have begun a drag while the save was being read, and that drag will never finish now.
+    if (reporter.IsTransitioning()) {
+        reporter.ReportTransition(TransitionType::Normalize, false);
+        reporter.OnEndTransition.Raise(reporter);
+    }
 }
 
 }

@@ -17,11 +17,13 @@ struct GameStatus;
 
 namespace ZView {
 
+class ViewTransitionReporter;
+
 /// Saves where the camera is: the room view and the close-ups on top of it. A loaded level starts at rest.
 class ViewLevelSave final : public Engine::Object, public ILevelSave, public IBeforeLoad {
 public:
     ViewLevelSave(Engine::EntityWorld& world, IGuidRepository& guids, OstrelScript::Services::GameStatus& gameStatus,
-                  OstrelScript::CameraView::CameraSelector& cameras);
+                  OstrelScript::CameraView::CameraSelector& cameras, ViewTransitionReporter& reporter);
 
     void UpdateLevelData(LevelData& levelData, const IGuidRepository&) override;
     void CheckLevelData(const LevelData& levelData, const IGuidRepository&) const override;
@@ -46,6 +48,7 @@ private:
     const IGuidRepository& guids;
     OstrelScript::Services::GameStatus& gameStatus;
     OstrelScript::CameraView::CameraSelector& cameras;
+    ViewTransitionReporter& reporter;
     Filter<CurrentViewTag> current{world};
     Filter<CloseupInfo> viewObjects{world};
     /// By instance id.
