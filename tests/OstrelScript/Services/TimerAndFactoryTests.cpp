@@ -28,7 +28,8 @@ TEST(ObjectFactoryTest, MakesAnItemsOverlayInjected) {
     world.LoadObjects(R"({ "name": "Holder" })");
 
     const auto& key = world.Resolve<Engine::Assets>().Load<Inventory::InventoryItem>("key");
-    EXPECT_EQ(world.Resolve<ItemUIFactory>().Create(key, world.Object("Holder").GetTransform()).Path(), "Holder/Overlay");
+    EXPECT_EQ(world.Resolve<ItemUIFactory>().Create(key, world.Object("Holder").GetTransform()).Path(),
+              "Holder/Overlay");
     EXPECT_TRUE(world.HasLogged("ShakeBehavior init"));
 }
 
