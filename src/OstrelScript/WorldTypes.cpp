@@ -13,19 +13,19 @@
 #include "OstrelScript/Instructions/Shake/Types.h"
 #include "OstrelScript/Instructions/Trigger/Types.h"
 #include "OstrelScript/Instructions/View/Types.h"
-#include "OstrelScript/Services/AchievementService.h"
-#include "OstrelScript/Variables/AssignLastTapPosition.h"
-#include "OstrelScript/Variables/SoftRestartVariable.h"
-#include "OstrelScript/ZBehaviour/ShakeBehaviour.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
 #include "OstrelScript/Rooms/Room.h"
+#include "OstrelScript/Services/AchievementService.h"
 #include "OstrelScript/Services/AmbientSettingsService.h"
 #include "OstrelScript/Services/LevelAsset.h"
 #include "OstrelScript/Services/LevelTimer.h"
 #include "OstrelScript/Triggers/ViewObjectExitTrigger.h"
 #include "OstrelScript/UI/FollowOnCanvas.h"
 #include "OstrelScript/UI/UiSettings.h"
+#include "OstrelScript/Variables/AssignLastTapPosition.h"
+#include "OstrelScript/Variables/SoftRestartVariable.h"
 #include "OstrelScript/ZBehaviour/DissolveBehaviour.h"
+#include "OstrelScript/ZBehaviour/ShakeBehaviour.h"
 
 namespace OstrelScript {
 

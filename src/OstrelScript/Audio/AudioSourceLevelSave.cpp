@@ -15,10 +15,10 @@ constexpr const char* SaveKey = "AudioSourceLevelSave";
 
 void TrackDataInfo::Describe(Engine::Type<TrackDataInfo>& type) {
     type.Field("clipIndex", &TrackDataInfo::clipIndex)
-.Field("audioTrack", &TrackDataInfo::audioTrack)
-.Field("volume", &TrackDataInfo::volume)
-.Field("pitch", &TrackDataInfo::pitch)
-.Field("playOnce", &TrackDataInfo::playOnce);
+        .Field("audioTrack", &TrackDataInfo::audioTrack)
+        .Field("volume", &TrackDataInfo::volume)
+        .Field("pitch", &TrackDataInfo::pitch)
+        .Field("playOnce", &TrackDataInfo::playOnce);
 }
 
 void TrackData::Describe(Engine::Type<TrackData>& type) {

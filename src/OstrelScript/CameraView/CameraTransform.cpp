@@ -13,8 +13,8 @@ Placement PlacementBefore(const Engine::Transform& camera, float distance) {
 
 void CameraTransformData::Describe(Engine::Type<CameraTransformData>& type) {
     type.Field("position", &CameraTransformData::position)
-.Field("rotation", &CameraTransformData::rotation)
-.Field("fov", &CameraTransformData::fov);
+        .Field("rotation", &CameraTransformData::rotation)
+        .Field("fov", &CameraTransformData::fov);
 }
 
 CameraTransform::CameraTransform(const ViewSettings& settings, const SceneCameras& sceneCameras)

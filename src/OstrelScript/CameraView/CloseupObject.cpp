@@ -19,44 +19,45 @@ Engine::Quaternion TurnBetween(const Engine::Camera& from, const Engine::Camera&
 }
 
 Placement CloseupData::Spot(int orientation, const Engine::Vector3& zoom) const {
-    const Engine::Transform& spot = (UsesRightCamera(orientation, direction) ? rightCamera : leftCamera)->GetTransform();
+    const Engine::Transform& spot =
+        (UsesRightCamera(orientation, direction) ? rightCamera : leftCamera)->GetTransform();
     return {spot.TransformPoint(zoom), spot.Rotation()};
 }
 
 void CloseupData::Describe(Engine::Type<CloseupData>& type) {
     type.Field("leftCamera", &CloseupData::leftCamera)
-.Field("rightCamera", &CloseupData::rightCamera)
-.Field("direction", &CloseupData::direction)
-.Field("closeupLevel", &CloseupData::closeupLevel)
-.Field("customDuration", &CloseupData::customDuration)
-.Field("duration", &CloseupData::duration)
-.Field("customExitDuration", &CloseupData::customExitDuration)
-.Field("exitDuration", &CloseupData::exitDuration)
-.Field("customEasing", &CloseupData::customEasing)
-.Field("EnterCloseUpMoveEasing", &CloseupData::EnterCloseUpMoveEasing)
-.Field("EnterCloseUpRotateEasing", &CloseupData::EnterCloseUpRotateEasing)
-.Field("ExitCloseUpMoveEasing", &CloseupData::ExitCloseUpMoveEasing)
-.Field("ExitCloseUpRotateEasing", &CloseupData::ExitCloseUpRotateEasing)
-.Field("excludeTriggers", &CloseupData::excludeTriggers);
+        .Field("rightCamera", &CloseupData::rightCamera)
+        .Field("direction", &CloseupData::direction)
+        .Field("closeupLevel", &CloseupData::closeupLevel)
+        .Field("customDuration", &CloseupData::customDuration)
+        .Field("duration", &CloseupData::duration)
+        .Field("customExitDuration", &CloseupData::customExitDuration)
+        .Field("exitDuration", &CloseupData::exitDuration)
+        .Field("customEasing", &CloseupData::customEasing)
+        .Field("EnterCloseUpMoveEasing", &CloseupData::EnterCloseUpMoveEasing)
+        .Field("EnterCloseUpRotateEasing", &CloseupData::EnterCloseUpRotateEasing)
+        .Field("ExitCloseUpMoveEasing", &CloseupData::ExitCloseUpMoveEasing)
+        .Field("ExitCloseUpRotateEasing", &CloseupData::ExitCloseUpRotateEasing)
+        .Field("excludeTriggers", &CloseupData::excludeTriggers);
 }
 
 void CloseupZoomData::Describe(Engine::Type<CloseupZoomData>& type) {
     type.Field("moveZoom", &CloseupZoomData::moveZoom)
-.Field("customDuration", &CloseupZoomData::customDuration)
-.Field("duration", &CloseupZoomData::duration);
+        .Field("customDuration", &CloseupZoomData::customDuration)
+        .Field("duration", &CloseupZoomData::duration);
 }
 
 void CloseupZoomObject::Describe(Engine::Type<CloseupZoomObject>& type) {
     type.Field("zoomLeft", &CloseupZoomObject::zoomLeft)
-.Field("zoomRight", &CloseupZoomObject::zoomRight)
-.Field("rotationLeft", &CloseupZoomObject::rotationLeft)
-.Field("rotationRight", &CloseupZoomObject::rotationRight)
-.Field("customDuration", &CloseupZoomObject::customDuration)
-.Field("duration", &CloseupZoomObject::duration)
-.Field("allowedTriggers", &CloseupZoomObject::allowedTriggers)
-.Field("cameraZoomLeft", &CloseupZoomObject::cameraZoomLeft)
-.Field("cameraZoomRight", &CloseupZoomObject::cameraZoomRight)
-.Field("zoom", &CloseupZoomObject::zoom);
+        .Field("zoomRight", &CloseupZoomObject::zoomRight)
+        .Field("rotationLeft", &CloseupZoomObject::rotationLeft)
+        .Field("rotationRight", &CloseupZoomObject::rotationRight)
+        .Field("customDuration", &CloseupZoomObject::customDuration)
+        .Field("duration", &CloseupZoomObject::duration)
+        .Field("allowedTriggers", &CloseupZoomObject::allowedTriggers)
+        .Field("cameraZoomLeft", &CloseupZoomObject::cameraZoomLeft)
+        .Field("cameraZoomRight", &CloseupZoomObject::cameraZoomRight)
+        .Field("zoom", &CloseupZoomObject::zoom);
 }
 
 const CloseupData* CloseupZoomObject::CompleteCloseup() const {
@@ -88,7 +89,7 @@ void CloseupZoomObject::CalculateFromZoom() {
 
 void CloseupObject::Describe(Engine::Type<CloseupObject>& type) {
     type.Field("closeupData", &CloseupObject::closeupData)
-.Field("closeupZoomObject", &CloseupObject::closeupZoomObject);
+        .Field("closeupZoomObject", &CloseupObject::closeupZoomObject);
 }
 
 void CloseupObject::OnCreate() {
@@ -141,10 +142,10 @@ Engine::SceneObject* CloseupObject::MainCameraObject() {
 
 void CloseupHelperBehavior::Describe(Engine::Type<CloseupHelperBehavior>& type) {
     type.Field("distance", &CloseupHelperBehavior::distance)
-.Field("color", &CloseupHelperBehavior::color)
-.Field("customAspect", &CloseupHelperBehavior::customAspect)
-.Field("aspect", &CloseupHelperBehavior::aspect)
-.Field("drawAlways", &CloseupHelperBehavior::drawAlways);
+        .Field("color", &CloseupHelperBehavior::color)
+        .Field("customAspect", &CloseupHelperBehavior::customAspect)
+        .Field("aspect", &CloseupHelperBehavior::aspect)
+        .Field("drawAlways", &CloseupHelperBehavior::drawAlways);
 }
 
 std::array<Engine::Vector3, 4> CloseupHelperBehavior::FrameCorners() const {

@@ -24,7 +24,8 @@ void Scene3dItem::Describe(Engine::Type<Scene3dItem>& type) {
 }
 
 int Scene3dItemList::IndexOf(const InventoryItem& item) const {
-    const auto found = std::ranges::find_if(scene3dItems, [&](const Scene3dItem& entry) { return entry.item == &item; });
+    const auto found =
+        std::ranges::find_if(scene3dItems, [&](const Scene3dItem& entry) { return entry.item == &item; });
     return found == scene3dItems.end() ? -1 : static_cast<int>(found - scene3dItems.begin());
 }
 

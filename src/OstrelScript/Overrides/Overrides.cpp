@@ -13,7 +13,8 @@ void OverridesData::Describe(Engine::Type<OverridesData>& type) {
 }
 
 std::string OverridesData::ToString() const {
-    return fmt::format("inventory: {}, input: {}, backButton: {}", ToText(inventory), ToText(input), ToText(backButton));
+    return fmt::format("inventory: {}, input: {}, backButton: {}", ToText(inventory), ToText(input),
+                       ToText(backButton));
 }
 
 void AbstractOverride::SetEnabled(bool value) {

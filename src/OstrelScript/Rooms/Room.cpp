@@ -24,30 +24,29 @@ void RoomData::Describe(Engine::Type<RoomData>& type) {
 }
 
 void Room::Describe(Engine::Type<Room>& type) {
-    type
-.Field("walls", &Room::walls)
-.Field("allowedViews", &Room::allowedViews)
-.Field("customDistance", &Room::customDistance)
-.Field("distance", &Room::distance)
-.Field("customAngle", &Room::customAngle)
-.Field("angleDeg", &Room::angleDeg)
-.Field("customFov", &Room::customFov)
-.Field("fov", &Room::fov)
-.Field("useSkybox", &Room::useSkybox)
-.Field("customSkybox", &Room::customSkybox)
-.Field("skyBoxMaterial", &Room::skyBoxMaterial)
-.Field("customAmbientColor", &Room::customAmbientColor)
-.Field("ambientColor", &Room::ambientColor)
-.Field("ColorPresets", &Room::ColorPresets)
-.Field("customBackgroundColor", &Room::customBackgroundColor)
-.Field("backgroundColor", &Room::backgroundColor)
-.Field("enableFog", &Room::enableFog)
-.Field("fogSettings", &Room::fogSettings)
-.Field("customOffset", &Room::customOffset)
-.Field("offsets", &Room::offsets)
-.Field("oneWallView", &Room::oneWallView)
-.Field("disableManualRotation", &Room::disableManualRotation)
-.Field("EnableObjectOnViewList", &Room::EnableObjectOnViewList);
+    type.Field("walls", &Room::walls)
+        .Field("allowedViews", &Room::allowedViews)
+        .Field("customDistance", &Room::customDistance)
+        .Field("distance", &Room::distance)
+        .Field("customAngle", &Room::customAngle)
+        .Field("angleDeg", &Room::angleDeg)
+        .Field("customFov", &Room::customFov)
+        .Field("fov", &Room::fov)
+        .Field("useSkybox", &Room::useSkybox)
+        .Field("customSkybox", &Room::customSkybox)
+        .Field("skyBoxMaterial", &Room::skyBoxMaterial)
+        .Field("customAmbientColor", &Room::customAmbientColor)
+        .Field("ambientColor", &Room::ambientColor)
+        .Field("ColorPresets", &Room::ColorPresets)
+        .Field("customBackgroundColor", &Room::customBackgroundColor)
+        .Field("backgroundColor", &Room::backgroundColor)
+        .Field("enableFog", &Room::enableFog)
+        .Field("fogSettings", &Room::fogSettings)
+        .Field("customOffset", &Room::customOffset)
+        .Field("offsets", &Room::offsets)
+        .Field("oneWallView", &Room::oneWallView)
+        .Field("disableManualRotation", &Room::disableManualRotation)
+        .Field("EnableObjectOnViewList", &Room::EnableObjectOnViewList);
 }
 
 void Room::Construct(Services::AmbientSettingsService& ambient) {

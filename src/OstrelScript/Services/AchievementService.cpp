@@ -34,26 +34,25 @@ void CollectableAchievementAsset::AddNew() {
 
 void CollectableAchievementAsset::Describe(Engine::Type<CollectableAchievementAsset>& type) {
     type.Field("achievementId", &CollectableAchievementAsset::achievementId)
-.Field("achievementName", &CollectableAchievementAsset::achievementName)
-.Field("collectableIds", &CollectableAchievementAsset::collectableIds);
+        .Field("achievementName", &CollectableAchievementAsset::achievementName)
+        .Field("collectableIds", &CollectableAchievementAsset::collectableIds);
 }
 
 void CharacterCards::Describe(Engine::Type<CharacterCards>& type) {
-    type.Field("achievement", &CharacterCards::achievement)
-.Field("cards", &CharacterCards::cards);
+    type.Field("achievement", &CharacterCards::achievement).Field("cards", &CharacterCards::cards);
 }
 
 void AchievementAssets::Describe(Engine::Type<AchievementAssets>& type) {
     type.Field("manual", &AchievementAssets::manual)
-.Field("replay", &AchievementAssets::replay)
-.Field("day7", &AchievementAssets::day7)
-.Field("beaver", &AchievementAssets::beaver)
-.Field("marksman", &AchievementAssets::marksman)
-.Field("allCards", &AchievementAssets::allCards)
-.Field("gotAllAchievement", &AchievementAssets::gotAllAchievement)
-.Field("allAchievements", &AchievementAssets::allAchievements)
-.Field("allCollectableAchievements", &AchievementAssets::allCollectableAchievements)
-.Field("characters", &AchievementAssets::characters);
+        .Field("replay", &AchievementAssets::replay)
+        .Field("day7", &AchievementAssets::day7)
+        .Field("beaver", &AchievementAssets::beaver)
+        .Field("marksman", &AchievementAssets::marksman)
+        .Field("allCards", &AchievementAssets::allCards)
+        .Field("gotAllAchievement", &AchievementAssets::gotAllAchievement)
+        .Field("allAchievements", &AchievementAssets::allAchievements)
+        .Field("allCollectableAchievements", &AchievementAssets::allCollectableAchievements)
+        .Field("characters", &AchievementAssets::characters);
 }
 
 bool AchievementService::Mark(const std::string& id) {

@@ -24,7 +24,9 @@ AmbientSettingsService::AmbientSettingsService(const CameraView::ViewSettings& v
                                                CameraView::CameraTransform& cameraTransform,
                                                SceneGuid::IGuidRepository& guids,
                                                Engine::RenderSettings& renderSettings)
-    : viewSettings(viewSettings), cameraTransform(cameraTransform), renderSettings(renderSettings),
+    : viewSettings(viewSettings),
+      cameraTransform(cameraTransform),
+      renderSettings(renderSettings),
       defaultAmbientColor(viewSettings.AmbientColor) {
     guids.Add(Engine::Guid::Parse("84123bde-7711-4261-a293-aae25d53b5e0"), *this);
 }

@@ -48,7 +48,8 @@ private:
 
     TriggerEvent triggerEvent;
     int lastActiveTriggerIndex = -1;
-    TriggerEventHandler relay{[this](ITriggerSource& source, const Inventory::InventoryItem*) { OnSourceFired(source); }};
+    TriggerEventHandler relay{
+        [this](ITriggerSource& source, const Inventory::InventoryItem*) { OnSourceFired(source); }};
 };
 
 /// A debugging aid: fires a list of triggers.

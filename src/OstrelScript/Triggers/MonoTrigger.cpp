@@ -5,7 +5,8 @@
 namespace OstrelScript::Triggers {
 
 void TriggerEvent::Remove(TriggerEventHandler& handler) {
-    const auto last = std::find_if(handlers.rbegin(), handlers.rend(), [&](const auto& h) { return h.Get() == &handler; });
+    const auto last =
+        std::find_if(handlers.rbegin(), handlers.rend(), [&](const auto& h) { return h.Get() == &handler; });
     if (last != handlers.rend())
         handlers.erase(std::next(last).base());
 }

@@ -6,9 +6,9 @@ namespace OstrelScript::Triggers {
 
 void ViewObjectExitTrigger::Describe(Engine::Type<ViewObjectExitTrigger>& type) {
     type.Field("viewType", &ViewObjectExitTrigger::viewType)
-.Field("closeupObject", &ViewObjectExitTrigger::closeupObject)
-.Field("inspectItemObject", &ViewObjectExitTrigger::inspectItemObject)
-.Field("activateOnStart", &ViewObjectExitTrigger::activateOnStart);
+        .Field("closeupObject", &ViewObjectExitTrigger::closeupObject)
+        .Field("inspectItemObject", &ViewObjectExitTrigger::inspectItemObject)
+        .Field("activateOnStart", &ViewObjectExitTrigger::activateOnStart);
 }
 
 CameraView::IViewObject& ViewObjectExitTrigger::ViewObject() const {

@@ -6,8 +6,7 @@
 namespace OstrelScript::Variables {
 
 void AssignTouchPosition::Describe(Engine::Type<AssignTouchPosition>& type) {
-    type.Field("Variable", &AssignTouchPosition::Variable)
-.Field("offset", &AssignTouchPosition::offset);
+    type.Field("Variable", &AssignTouchPosition::Variable).Field("offset", &AssignTouchPosition::offset);
 }
 
 void AssignTouchPosition::OnEnable() {

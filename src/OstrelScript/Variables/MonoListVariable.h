@@ -38,7 +38,9 @@ public:
 
 template <class T>
 struct ListData {
-    static void Describe(Engine::Type<ListData>& type) { type.Field("data", &ListData::data).Field("index", &ListData::index); }
+    static void Describe(Engine::Type<ListData>& type) {
+        type.Field("data", &ListData::data).Field("index", &ListData::index);
+    }
 
     std::vector<T> data;
     int index = 0;

@@ -33,7 +33,8 @@ void MonoVariable<T>::UpdateLevelData(LevelSave::LevelData& levelData, const Sce
 }
 
 template <class T>
-void MonoVariable<T>::LoadFromLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) {
+void MonoVariable<T>::LoadFromLevelData(const LevelSave::LevelData& levelData,
+                                        const SceneGuid::IGuidRepository& guids) {
     if (const T* saved = levelData.FindByGuid<T>(guids, *this)) {
         Engine::Log::Info("MonoVariable {}: Loading value {}", Name(), ToText(*saved));
         wasLoaded = true;

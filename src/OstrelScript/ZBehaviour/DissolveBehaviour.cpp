@@ -8,8 +8,7 @@
 namespace OstrelScript {
 
 void DissolveBehaviour::Describe(Engine::Type<DissolveBehaviour>& type) {
-    type.Field("meshRenderer", &DissolveBehaviour::meshRenderer)
-.Field("reverse", &DissolveBehaviour::reverse);
+    type.Field("meshRenderer", &DissolveBehaviour::meshRenderer).Field("reverse", &DissolveBehaviour::reverse);
 }
 
 void DissolveBehaviour::OnStart() {

@@ -7,9 +7,9 @@ namespace OstrelScript::ZBehaviour {
 
 void ShakeBehaviour::Describe(Engine::Type<ShakeBehaviour>& type) {
     type.Field("amplitudeTest", &ShakeBehaviour::amplitudeTest)
-.Field("periodTest", &ShakeBehaviour::periodTest)
-.Field("dampingTest", &ShakeBehaviour::dampingTest)
-.Field("totalTimeTest", &ShakeBehaviour::totalTimeTest);
+        .Field("periodTest", &ShakeBehaviour::periodTest)
+        .Field("dampingTest", &ShakeBehaviour::dampingTest)
+        .Field("totalTimeTest", &ShakeBehaviour::totalTimeTest);
 }
 
 void ShakeBehaviour::Construct(Services::UpdateService& updateService, Engine::Random& randomSource) {

@@ -15,12 +15,15 @@ protected:
     void Run(const std::string& script) {
         world.LoadObjects(R"({ "name": "Clock", "$id": "clock", "position": [1, 2, 3], "components": [
             { "$type": "MusicListBehaviour", "clips": [{ "$asset": "music/menu.ogg" }, { "$asset": "music/night.ogg" }] },
-            { "$type": "ZScriptObject", "$guid": "script", "script": [)" + script + "] }] }",
+            { "$type": "ZScriptObject", "$guid": "script", "script": [)" +
+                              script + "] }] }",
                           [](Engine::Container& container) { container.Bind<AudioSourceLevelSave>().Eager(); });
         world.Step();
     }
 
-    Engine::AudioSource& Source(const std::string& name) { return world.Get<Engine::AudioSource>("AudioSources/" + name); }
+    Engine::AudioSource& Source(const std::string& name) {
+        return world.Get<Engine::AudioSource>("AudioSources/" + name);
+    }
     std::string Playing(const std::string& name) { return Source(name).IsPlaying() ? Source(name).Clip()->Name() : ""; }
 
     Testing::RoomWorld world;
@@ -72,8 +75,9 @@ TEST_F(SoundTest, ASaveWithAnUnknownTrackChangesNothing) {
     Run("");
     LevelSave::LevelData data;
     data.SetByType("AudioSourceLevelSave", TrackData{{{.volume = 0.1f}, {.audioTrack = static_cast<AudioTrack>(3)}}});
-    EXPECT_THROW(world.Resolve<AudioSourceLevelSave>().LoadFromLevelData(data, world.Resolve<SceneGuid::IGuidRepository>()),
-                 Engine::Error);
+    EXPECT_THROW(
+        world.Resolve<AudioSourceLevelSave>().LoadFromLevelData(data, world.Resolve<SceneGuid::IGuidRepository>()),
+        Engine::Error);
     EXPECT_EQ(Source("Music01").Volume(), 1);
 }
 

@@ -9,11 +9,12 @@ namespace {
 using testing::ElementsAre;
 
 TEST(SaveDataTest, KeepsItsKeysAndTheirOrder) {
-    EXPECT_THAT(Engine::PlainJson::Write(SaveData::Default()),
-                testing::MatchesRegex(R"(\{"version":3,"extraValue":0(\.0)?,"topFinishedLevelIndex":0,)"
-                                      R"("newTopFinishedLevelIndex":0,"energy":50,"coins":100,"cards":\[(false,){99}false\],)"
-                                      R"("achievementData":\{"collectables":\[\],"markedAchievements":\[\],)"
-                                      R"("grantedAchievements":\[\]\},"completedTutorial":false,"openedLevels":\[\]\})"));
+    EXPECT_THAT(
+        Engine::PlainJson::Write(SaveData::Default()),
+        testing::MatchesRegex(R"(\{"version":3,"extraValue":0(\.0)?,"topFinishedLevelIndex":0,)"
+                              R"("newTopFinishedLevelIndex":0,"energy":50,"coins":100,"cards":\[(false,){99}false\],)"
+                              R"("achievementData":\{"collectables":\[\],"markedAchievements":\[\],)"
+                              R"("grantedAchievements":\[\]\},"completedTutorial":false,"openedLevels":\[\]\})"));
 }
 
 TEST(SaveDataTest, RenumbersOldProgress) {

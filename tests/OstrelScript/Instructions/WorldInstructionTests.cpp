@@ -1,10 +1,10 @@
 #include "Engine/Reflection/TypeRegistry.h"
-#include "OstrelScript/ZScript/ZScriptObject.h"
 #include "OstrelScript/Services/GameStatus.h"
 #include "OstrelScript/Services/IBackButtonService.h"
 #include "OstrelScript/Triggers/TapTrigger.h"
 #include "OstrelScript/Variables/SoftRestartVariable.h"
 #include "OstrelScript/VirtualMachine/VM.h"
+#include "OstrelScript/ZScript/ZScriptObject.h"
 #include "support/Matchers.h"
 #include "support/RoomWorld.h"
 
@@ -75,7 +75,8 @@ TEST_F(WorldInstructionTest, EveryKindDescribesItselfWithNothingLinked) {
 
 TEST_F(WorldInstructionTest, RoomMoveWaitsForTheViewToRest) {
     Load(R"({ "$type": "RoomMove", "Room": { "$ref": "thing" }, "MoveData": { "duration": 5 } },
-            { "$type": "RoomMove", "MoveData": { "Room": { "$ref": "thing" }, "duration": 5 } })", RoomJson);
+            { "$type": "RoomMove", "MoveData": { "Room": { "$ref": "thing" }, "duration": 5 } })",
+         RoomJson);
     world.view.isTransitioning = true;
     world.Step(10);
     EXPECT_THAT(world.view.TakeCalls(), IsEmpty());
@@ -91,8 +92,7 @@ TEST_F(WorldInstructionTest, RotateToViewTakesTheShorterWayAndGivesUpOnASkippedV
         std::string side;
         std::vector<int> reached;
     };
-    const Case cases[] = {
-        {-1, 3, "", {}}, {0, 3, "right", {-1}}, {4, 2, "left", {5, 6}}, {0, 1, "left", {2, 4, 6, 8}}};
+    const Case cases[] = {{-1, 3, "", {}}, {0, 3, "right", {-1}}, {4, 2, "left", {5, 6}}, {0, 1, "left", {2, 4, 6, 8}}};
     world.view.isTransitioning = true;
     for (const auto& [from, to, side, reached] : cases) {
         Load(fmt::format(R"({{ "$type": "RotateToView", "IsBlocking": true, "view": {} }})", to));
@@ -185,7 +185,8 @@ TEST_F(WorldInstructionTest, ABlockingClipHoldsTheScriptToItsEnd) {
     for (const std::string& entry :
          {R"("AnimationPlay", "isBlocking": true, "AnimationPlayer": { "$ref": "thing" }, "AnimationClip": )" + clip,
           R"("AnimationPlayTransition", "IsBlocking": true, "EndpointAnimation": { "$ref": "thing" },
-              "ClipTransition": { "clip": )" + clip + "}"}) {
+              "ClipTransition": { "clip": )" +
+              clip + "}"}) {
         Load(R"({ "$type": )" + entry + "}", R"({ "$type": "AnimationPlayer" }, { "$type": "EndpointAnimation" },)");
         world.Step(58);
         EXPECT_FALSE(HasEnded()) << entry;
@@ -218,9 +219,11 @@ TEST_F(WorldInstructionTest, ARepeatingClipStaysListedOnceAndLetsTheLevelBeSaved
 
 TEST_F(WorldInstructionTest, AForceFreesTheBodyAndSpinsItUnlessAtPositionIsSet) {
     for (const bool atPosition : {true, false}) {
-        Load(fmt::format(R"({{ "$type": "ForceAdd", "forceData": {{ "rigidbody": {{ "$ref": "thing" }},
-                "force": [0, 0, 2], "forceMode": "Impulse", "position": [0.5, 0, 0], "atPosition": {} }} }})", atPosition),
-             R"({ "$type": "BoxCollider", "size": 1 }, { "$type": "Rigidbody", "isKinematic": true, "useGravity": false },)");
+        Load(
+            fmt::format(R"({{ "$type": "ForceAdd", "forceData": {{ "rigidbody": {{ "$ref": "thing" }},
+                "force": [0, 0, 2], "forceMode": "Impulse", "position": [0.5, 0, 0], "atPosition": {} }} }})",
+                        atPosition),
+            R"({ "$type": "BoxCollider", "size": 1 }, { "$type": "Rigidbody", "isKinematic": true, "useGravity": false },)");
         world.Step(15);
         EXPECT_NEAR(Pose().Position().z, 0.5f, 0.1f);
         EXPECT_EQ(Engine::Angle(Pose().Rotation(), {}) < 1, atPosition);

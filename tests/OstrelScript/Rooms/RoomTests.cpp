@@ -13,15 +13,16 @@ using namespace CameraView;
 using Engine::Color;
 using Services::AmbientSettingsService;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 using Testing::IsAt;
+using testing::ThrowsMessage;
 
 class RoomTest : public testing::Test {
 protected:
     /// `fields` and `others` each end with a comma.
     Room& Load(std::string_view fields = "", std::string_view others = "") {
         world.LoadObjects(std::string(others) + R"({ "name": "Study", "$id": "study", "components": [
-            { "$type": "Room", "$guid": "study", )" + std::string(fields) + R"(
+            { "$type": "Room", "$guid": "study", )" +
+                          std::string(fields) + R"(
               "walls": [{ "$ref": "0" }, { "$ref": "1" }, { "$ref": "2" }, { "$ref": "3" }] }],
             "children": [{ "name": "0", "$id": "0" }, { "name": "1", "$id": "1" }, { "name": "2", "$id": "2" },
                          { "name": "3", "$id": "3" }, { "name": "Lamp", "$id": "lamp" }] })");
@@ -42,7 +43,8 @@ protected:
 };
 
 TEST_F(RoomTest, ShowsTheWallsBehindEachView) {
-    Room& room = Load(R"("EnableObjectOnViewList": [{ "sceneObject": { "$ref": "lamp" }, "direction": "BottomLeft" }],)");
+    Room& room =
+        Load(R"("EnableObjectOnViewList": [{ "sceneObject": { "$ref": "lamp" }, "direction": "BottomLeft" }],)");
     for (const auto& [view, walls] : {std::pair{0, "01"}, {1, "12"}, {3, "03"}, {-1, "03"}, {6, "23"}}) {
         room.SetView(view);
         EXPECT_EQ(ShownWalls(), walls) << view;
@@ -148,8 +150,9 @@ TEST_F(RoomTest, LightsTheSceneAsItAsks) {
 }
 
 TEST_F(RoomTest, ScriptsChangeTheAmbientLightAndASaveKeepsIt) {
-    Room& room = Load(R"("ColorPresets": [{ "Name": "On", "Color": [1, 1, 0] }, { "Name": "Off", "Color": [0, 0, 1] }],)",
-                      R"({ "name": "Switch", "$id": "switch", "components": [{ "$type": "ManualTrigger" },
+    Room& room =
+        Load(R"("ColorPresets": [{ "Name": "On", "Color": [1, 1, 0] }, { "Name": "Off", "Color": [0, 0, 1] }],)",
+             R"({ "name": "Switch", "$id": "switch", "components": [{ "$type": "ManualTrigger" },
         { "$type": "ZScriptObject", "$guid": "script", "script": [
           { "$type": "SetDefaultAmbientColor", "ambientColor": [1, 0, 0] },
           { "$type": "WaitForTrigger", "Trigger": { "$ref": "switch" } },

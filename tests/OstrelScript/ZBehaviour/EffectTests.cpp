@@ -14,7 +14,8 @@ protected:
     void Run(const std::string& entry) {
         world.LoadObjects(R"({ "name": "Vase", "$id": "vase", "position": [5, 5, 5], "components": [
             { "$type": "ShakeBehaviour" },
-            { "$type": "ZScriptObject", "script": [{ "shakeBehaviour": { "$ref": "vase" }, )" + entry + "}] }] }");
+            { "$type": "ZScriptObject", "script": [{ "shakeBehaviour": { "$ref": "vase" }, )" +
+                          entry + "}] }] }");
     }
 
     /// How far the vase strays along each axis in that many frames.

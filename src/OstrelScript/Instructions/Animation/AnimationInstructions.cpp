@@ -15,9 +15,11 @@ struct AnimationPlay final : Definition<AnimationPlay, class AnimationPlayInstru
     Engine::Handle<Engine::AnimationClip> AnimationClip;
     bool isBlocking = false;
 
-    static void Describe(Engine::Type<AnimationPlay>& type) { type.Field("AnimationPlayer", &AnimationPlay::AnimationPlayer)
-.Field("AnimationClip", &AnimationPlay::AnimationClip)
-.Field("isBlocking", &AnimationPlay::isBlocking); }
+    static void Describe(Engine::Type<AnimationPlay>& type) {
+        type.Field("AnimationPlayer", &AnimationPlay::AnimationPlayer)
+            .Field("AnimationClip", &AnimationPlay::AnimationClip)
+            .Field("isBlocking", &AnimationPlay::isBlocking);
+    }
     std::string Description() const override { return fmt::format("ANIM Play \t<{}>", NameOf(AnimationClip)); }
 };
 
@@ -50,9 +52,11 @@ struct AnimationPlayTransition final : Definition<AnimationPlayTransition, class
     Engine::ClipTransition ClipTransition;
     bool IsBlocking = false;
 
-    static void Describe(Engine::Type<AnimationPlayTransition>& type) { type.Field("EndpointAnimation", &AnimationPlayTransition::EndpointAnimation)
-.Field("ClipTransition", &AnimationPlayTransition::ClipTransition)
-.Field("IsBlocking", &AnimationPlayTransition::IsBlocking); }
+    static void Describe(Engine::Type<AnimationPlayTransition>& type) {
+        type.Field("EndpointAnimation", &AnimationPlayTransition::EndpointAnimation)
+            .Field("ClipTransition", &AnimationPlayTransition::ClipTransition)
+            .Field("IsBlocking", &AnimationPlayTransition::IsBlocking);
+    }
     std::string Description() const override { return fmt::format("AnimTrans Play {}", NameOf(ClipTransition.clip)); }
 };
 
@@ -73,13 +77,17 @@ struct AnimationRepeatingPlay final : Definition<AnimationRepeatingPlay, class A
     Engine::Handle<Engine::AnimationClip> AnimationClip;
     bool isBlocking = false;
 
-    static void Describe(Engine::Type<AnimationRepeatingPlay>& type) { type.Field("AnimationPlayer", &AnimationRepeatingPlay::AnimationPlayer)
-.Field("AnimationClip", &AnimationRepeatingPlay::AnimationClip)
-.Field("isBlocking", &AnimationRepeatingPlay::isBlocking); }
+    static void Describe(Engine::Type<AnimationRepeatingPlay>& type) {
+        type.Field("AnimationPlayer", &AnimationRepeatingPlay::AnimationPlayer)
+            .Field("AnimationClip", &AnimationRepeatingPlay::AnimationClip)
+            .Field("isBlocking", &AnimationRepeatingPlay::isBlocking);
+    }
     std::string Description() const override { return "ANIMREP Play \t" + NameOf(AnimationClip); }
 };
 
-class AnimationRepeatingPlayInstruction final : public Running<AnimationRepeatingPlay>, public IPreUpdate, public IBackground {
+class AnimationRepeatingPlayInstruction final : public Running<AnimationRepeatingPlay>,
+                                                public IPreUpdate,
+                                                public IBackground {
 public:
     using Running::Running;
 
@@ -102,7 +110,9 @@ public:
 struct AnimationRepeatingStop final : Definition<AnimationRepeatingStop, class AnimationRepeatingStopInstruction> {
     Engine::Handle<Engine::AnimationPlayer> AnimationPlayer;
 
-    static void Describe(Engine::Type<AnimationRepeatingStop>& type) { type.Field("AnimationPlayer", &AnimationRepeatingStop::AnimationPlayer); }
+    static void Describe(Engine::Type<AnimationRepeatingStop>& type) {
+        type.Field("AnimationPlayer", &AnimationRepeatingStop::AnimationPlayer);
+    }
     std::string Description() const override { return "ANIMREP Stop"; }
 };
 
@@ -110,7 +120,7 @@ class AnimationRepeatingStopInstruction final : public OneShot<AnimationRepeatin
 public:
     using OneShot::OneShot;
 
-    void PreUpdate(IRegisters&) override {data.AnimationPlayer->Stop();}
+    void PreUpdate(IRegisters&) override { data.AnimationPlayer->Stop(); }
 };
 
 }

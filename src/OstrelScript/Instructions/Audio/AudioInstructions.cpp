@@ -32,18 +32,23 @@ struct SoundPlay final : Definition<SoundPlay, class SoundPlayInstruction> {
     bool is3dSound = false;
     Sound3dSettings sound3dSettings;
 
-    static void Describe(Engine::Type<SoundPlay>& type) { type.Field("soundAsset", &SoundPlay::soundAsset)
-.Field("Delay", &SoundPlay::Delay)
-.Field("customVolume", &SoundPlay::customVolume)
-.Field("Volume", &SoundPlay::Volume)
-.Field("is3dSound", &SoundPlay::is3dSound)
-.Field("sound3dSettings", &SoundPlay::sound3dSettings); }
-    std::string Description() const override { return fmt::format("SOUND Play \t<{}>", soundAsset && soundAsset->Clip ? soundAsset->Clip->Name() : ""); }
+    static void Describe(Engine::Type<SoundPlay>& type) {
+        type.Field("soundAsset", &SoundPlay::soundAsset)
+            .Field("Delay", &SoundPlay::Delay)
+            .Field("customVolume", &SoundPlay::customVolume)
+            .Field("Volume", &SoundPlay::Volume)
+            .Field("is3dSound", &SoundPlay::is3dSound)
+            .Field("sound3dSettings", &SoundPlay::sound3dSettings);
+    }
+    std::string Description() const override {
+        return fmt::format("SOUND Play \t<{}>", soundAsset && soundAsset->Clip ? soundAsset->Clip->Name() : "");
+    }
 };
 
 class SoundPlayInstruction final : public Delayed<SoundPlay> {
 public:
-    SoundPlayInstruction(const SoundPlay& definition, SoundPlayer& player) : Delayed(definition, definition.Delay), player(player) {}
+    SoundPlayInstruction(const SoundPlay& definition, SoundPlayer& player)
+        : Delayed(definition, definition.Delay), player(player) {}
 
     void DelayedStart() override { Play(player, data, *data.soundAsset, data.customVolume ? data.Volume : 1); }
 
@@ -57,16 +62,22 @@ struct SoundPlayRandom final : Definition<SoundPlayRandom, class SoundPlayRandom
     bool is3dSound = false;
     Sound3dSettings sound3dSettings;
 
-    static void Describe(Engine::Type<SoundPlayRandom>& type) { type.Field("soundAsset", &SoundPlayRandom::soundAsset)
-.Field("Delay", &SoundPlayRandom::Delay)
-.Field("is3dSound", &SoundPlayRandom::is3dSound)
-.Field("sound3dSettings", &SoundPlayRandom::sound3dSettings); }
-    std::string Description() const override { return fmt::format("SOUND PlayRandom \t<{}#{}>", NameOf(soundAsset), soundAsset ? soundAsset->SoundAssetList.size() : 0); }
+    static void Describe(Engine::Type<SoundPlayRandom>& type) {
+        type.Field("soundAsset", &SoundPlayRandom::soundAsset)
+            .Field("Delay", &SoundPlayRandom::Delay)
+            .Field("is3dSound", &SoundPlayRandom::is3dSound)
+            .Field("sound3dSettings", &SoundPlayRandom::sound3dSettings);
+    }
+    std::string Description() const override {
+        return fmt::format("SOUND PlayRandom \t<{}#{}>", NameOf(soundAsset),
+                           soundAsset ? soundAsset->SoundAssetList.size() : 0);
+    }
 };
 
 class SoundPlayRandomInstruction final : public Delayed<SoundPlayRandom> {
 public:
-    SoundPlayRandomInstruction(const SoundPlayRandom& definition, SoundPlayer& player, Engine::Random& random) : Delayed(definition, definition.Delay), player(player), random(random) {}
+    SoundPlayRandomInstruction(const SoundPlayRandom& definition, SoundPlayer& player, Engine::Random& random)
+        : Delayed(definition, definition.Delay), player(player), random(random) {}
 
     void DelayedStart() override { Play(player, data, data.soundAsset->GetSoundClip(random), 1); }
 
@@ -79,14 +90,17 @@ struct SoundTrackPlay final : Definition<SoundTrackPlay, class SoundTrackPlayIns
     SoundTrackData SoundData;
 
     static void Describe(Engine::Type<SoundTrackPlay>& type) { type.Field("SoundData", &SoundTrackPlay::SoundData); }
-    std::string Description() const override { return fmt::format("SOUNDTRACK play <{}={}>", Engine::EnumName(SoundData.Track), NameOf(SoundData.Clip)); }
+    std::string Description() const override {
+        return fmt::format("SOUNDTRACK play <{}={}>", Engine::EnumName(SoundData.Track), NameOf(SoundData.Clip));
+    }
 };
 
 class SoundTrackPlayInstruction final : public OneShot<SoundTrackPlay> {
 public:
-    SoundTrackPlayInstruction(const SoundTrackPlay& definition, MultiTrackSoundPlayer& player) : OneShot(definition), player(player) {}
+    SoundTrackPlayInstruction(const SoundTrackPlay& definition, MultiTrackSoundPlayer& player)
+        : OneShot(definition), player(player) {}
 
-    void PreUpdate(IRegisters&) override {player.Play(data.SoundData);}
+    void PreUpdate(IRegisters&) override { player.Play(data.SoundData); }
 
 private:
     MultiTrackSoundPlayer& player;
@@ -96,14 +110,17 @@ struct SoundTrackStop final : Definition<SoundTrackStop, class SoundTrackStopIns
     OstrelScript::Audio::AudioTrack AudioTrack = OstrelScript::Audio::AudioTrack::Music01;
 
     static void Describe(Engine::Type<SoundTrackStop>& type) { type.Field("AudioTrack", &SoundTrackStop::AudioTrack); }
-    std::string Description() const override { return fmt::format("SOUNDTRACK stop <{}>", Engine::EnumName(AudioTrack)); }
+    std::string Description() const override {
+        return fmt::format("SOUNDTRACK stop <{}>", Engine::EnumName(AudioTrack));
+    }
 };
 
 class SoundTrackStopInstruction final : public OneShot<SoundTrackStop> {
 public:
-    SoundTrackStopInstruction(const SoundTrackStop& definition, MultiTrackSoundPlayer& player) : OneShot(definition), player(player) {}
+    SoundTrackStopInstruction(const SoundTrackStop& definition, MultiTrackSoundPlayer& player)
+        : OneShot(definition), player(player) {}
 
-    void PreUpdate(IRegisters&) override {player.Stop(data.AudioTrack);}
+    void PreUpdate(IRegisters&) override { player.Stop(data.AudioTrack); }
 
 private:
     MultiTrackSoundPlayer& player;

@@ -18,16 +18,18 @@ struct CheckCardCollected final : Definition<CheckCardCollected, class CheckCard
     Engine::Handle<CollectableCard> card;
     Engine::Handle<Engine::SceneObject> cardObject;
 
-    static void Describe(Engine::Type<CheckCardCollected>& type) { type.Field("card", &CheckCardCollected::card)
-.Field("cardObject", &CheckCardCollected::cardObject); }
+    static void Describe(Engine::Type<CheckCardCollected>& type) {
+        type.Field("card", &CheckCardCollected::card).Field("cardObject", &CheckCardCollected::cardObject);
+    }
     std::string Description() const override { return "CHECK Card Collected: #" + NumberOf(card); }
 };
 
 class CheckCardCollectedInstruction final : public OneShot<CheckCardCollected> {
 public:
-    CheckCardCollectedInstruction(const CheckCardCollected& definition, ICardCollection& cards) : OneShot(definition), cards(cards) {}
+    CheckCardCollectedInstruction(const CheckCardCollected& definition, ICardCollection& cards)
+        : OneShot(definition), cards(cards) {}
 
-    void PreUpdate(IRegisters&) override {data.cardObject->SetActive(!cards.CheckCollected(*data.card));}
+    void PreUpdate(IRegisters&) override { data.cardObject->SetActive(!cards.CheckCollected(*data.card)); }
 
 private:
     ICardCollection& cards;
@@ -42,9 +44,10 @@ struct MarkCardCollected final : Definition<MarkCardCollected, class MarkCardCol
 
 class MarkCardCollectedInstruction final : public OneShot<MarkCardCollected> {
 public:
-    MarkCardCollectedInstruction(const MarkCardCollected& definition, ICardCollection& cards) : OneShot(definition), cards(cards) {}
+    MarkCardCollectedInstruction(const MarkCardCollected& definition, ICardCollection& cards)
+        : OneShot(definition), cards(cards) {}
 
-    void PreUpdate(IRegisters&) override {cards.MarkCollectCard(*data.card);}
+    void PreUpdate(IRegisters&) override { cards.MarkCollectCard(*data.card); }
 
 private:
     ICardCollection& cards;
@@ -55,8 +58,9 @@ struct DissolveCard final : Definition<DissolveCard, class DissolveCardInstructi
     Engine::Handle<DissolveBehaviour> dissolveBehaviour;
     float duration = 0;
 
-    static void Describe(Engine::Type<DissolveCard>& type) { type.Field("dissolveBehaviour", &DissolveCard::dissolveBehaviour)
-.Field("duration", &DissolveCard::duration); }
+    static void Describe(Engine::Type<DissolveCard>& type) {
+        type.Field("dissolveBehaviour", &DissolveCard::dissolveBehaviour).Field("duration", &DissolveCard::duration);
+    }
     std::string Description() const override { return "DISSOLVE Card Collected"; }
 };
 
@@ -64,7 +68,7 @@ class DissolveCardInstruction final : public OneShot<DissolveCard> {
 public:
     using OneShot::OneShot;
 
-    void PreUpdate(IRegisters&) override {data.dissolveBehaviour->Dissolve(data.duration);}
+    void PreUpdate(IRegisters&) override { data.dissolveBehaviour->Dissolve(data.duration); }
 };
 
 }

@@ -20,11 +20,13 @@ struct ForceData {
     /// In world space.
     Engine::Vector3 position;
 
-    static void Describe(Engine::Type<ForceData>& type) { type.Field("rigidbody", &ForceData::rigidbody)
-.Field("force", &ForceData::force)
-.Field("forceMode", &ForceData::forceMode)
-.Field("atPosition", &ForceData::atPosition)
-.Field("position", &ForceData::position); }
+    static void Describe(Engine::Type<ForceData>& type) {
+        type.Field("rigidbody", &ForceData::rigidbody)
+            .Field("force", &ForceData::force)
+            .Field("forceMode", &ForceData::forceMode)
+            .Field("atPosition", &ForceData::atPosition)
+            .Field("position", &ForceData::position);
+    }
 };
 
 /// Lets a body loose and pushes it.
@@ -32,7 +34,9 @@ struct ForceAdd final : Definition<ForceAdd, class ForceAddInstruction> {
     ForceData forceData;
 
     static void Describe(Engine::Type<ForceAdd>& type) { type.Field("forceData", &ForceAdd::forceData); }
-    std::string Description() const override { return fmt::format("Force Add \t<{}; {}>", ToText(forceData.force), NameOf(forceData.rigidbody)); }
+    std::string Description() const override {
+        return fmt::format("Force Add \t<{}; {}>", ToText(forceData.force), NameOf(forceData.rigidbody));
+    }
 };
 
 class ForceAddInstruction final : public OneShot<ForceAdd> {
@@ -40,29 +44,33 @@ public:
     using OneShot::OneShot;
 
     void PreUpdate(IRegisters&) override {
-const ForceData& push = data.forceData;
-push.rigidbody->SetKinematic(false);
-if (push.atPosition)
-    push.rigidbody->AddForce(push.force, push.forceMode);
-else
-    push.rigidbody->AddForceAtPosition(push.force, push.position, push.forceMode);
-}
+        const ForceData& push = data.forceData;
+        push.rigidbody->SetKinematic(false);
+        if (push.atPosition)
+            push.rigidbody->AddForce(push.force, push.forceMode);
+        else
+            push.rigidbody->AddForceAtPosition(push.force, push.position, push.forceMode);
+    }
 };
 
 struct ParticleEmit final : Definition<ParticleEmit, class ParticleEmitInstruction> {
     Engine::Handle<Engine::ParticleSystem> particleSystem;
     int particleCount = 0;
 
-    static void Describe(Engine::Type<ParticleEmit>& type) { type.Field("particleSystem", &ParticleEmit::particleSystem)
-.Field("particleCount", &ParticleEmit::particleCount); }
-    std::string Description() const override { return fmt::format("Particle Emit \t<{};{}>", particleCount, NameOf(particleSystem)); }
+    static void Describe(Engine::Type<ParticleEmit>& type) {
+        type.Field("particleSystem", &ParticleEmit::particleSystem)
+            .Field("particleCount", &ParticleEmit::particleCount);
+    }
+    std::string Description() const override {
+        return fmt::format("Particle Emit \t<{};{}>", particleCount, NameOf(particleSystem));
+    }
 };
 
 class ParticleEmitInstruction final : public OneShot<ParticleEmit> {
 public:
     using OneShot::OneShot;
 
-    void PreUpdate(IRegisters&) override {data.particleSystem->Emit(data.particleCount);}
+    void PreUpdate(IRegisters&) override { data.particleSystem->Emit(data.particleCount); }
 };
 
 /// Switches a room to one of its named ambient colours.
@@ -70,17 +78,24 @@ struct SetAmbientPreset final : Definition<SetAmbientPreset, class SetAmbientPre
     std::string preset;
     Engine::Handle<Room> room;
 
-    static void Describe(Engine::Type<SetAmbientPreset>& type) { type.Field("preset", &SetAmbientPreset::preset)
-.Field("room", &SetAmbientPreset::room); }
+    static void Describe(Engine::Type<SetAmbientPreset>& type) {
+        type.Field("preset", &SetAmbientPreset::preset).Field("room", &SetAmbientPreset::room);
+    }
     std::string Description() const override { return fmt::format("SetAmbientPreset \t<{}@{}>", preset, ToText(room)); }
-    std::vector<std::string> GetStringOptions() const override { return room ? room->GetStringOptions() : std::vector<std::string>(); }
+    std::vector<std::string> GetStringOptions() const override {
+        return room ? room->GetStringOptions() : std::vector<std::string>();
+    }
 };
 
 class SetAmbientPresetInstruction final : public OneShot<SetAmbientPreset> {
 public:
-    SetAmbientPresetInstruction(const SetAmbientPreset& definition, Services::AmbientSettingsService& ambient) : OneShot(definition), ambient(ambient) {}
+    SetAmbientPresetInstruction(const SetAmbientPreset& definition, Services::AmbientSettingsService& ambient)
+        : OneShot(definition), ambient(ambient) {}
 
-    void PreUpdate(IRegisters&) override {data.room->SetAmbientPreset(data.preset); ambient.ResetAmbient();}
+    void PreUpdate(IRegisters&) override {
+        data.room->SetAmbientPreset(data.preset);
+        ambient.ResetAmbient();
+    }
 
 private:
     Services::AmbientSettingsService& ambient;
@@ -90,15 +105,22 @@ private:
 struct SetDefaultAmbientColor final : Definition<SetDefaultAmbientColor, class SetDefaultAmbientColorInstruction> {
     Engine::Color ambientColor;
 
-    static void Describe(Engine::Type<SetDefaultAmbientColor>& type) { type.Field("ambientColor", &SetDefaultAmbientColor::ambientColor); }
+    static void Describe(Engine::Type<SetDefaultAmbientColor>& type) {
+        type.Field("ambientColor", &SetDefaultAmbientColor::ambientColor);
+    }
     std::string Description() const override { return fmt::format("SetDefaultAmbient \t<{}>", ToText(ambientColor)); }
 };
 
 class SetDefaultAmbientColorInstruction final : public OneShot<SetDefaultAmbientColor> {
 public:
-    SetDefaultAmbientColorInstruction(const SetDefaultAmbientColor& definition, Services::AmbientSettingsService& ambient) : OneShot(definition), ambient(ambient) {}
+    SetDefaultAmbientColorInstruction(const SetDefaultAmbientColor& definition,
+                                      Services::AmbientSettingsService& ambient)
+        : OneShot(definition), ambient(ambient) {}
 
-    void PreUpdate(IRegisters&) override {ambient.SetDefaultAmbient(data.ambientColor); ambient.ResetAmbient();}
+    void PreUpdate(IRegisters&) override {
+        ambient.SetDefaultAmbient(data.ambientColor);
+        ambient.ResetAmbient();
+    }
 
 private:
     Services::AmbientSettingsService& ambient;

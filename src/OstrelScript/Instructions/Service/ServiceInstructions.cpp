@@ -23,15 +23,18 @@ namespace {
 struct AchievementMark final : Definition<AchievementMark, class AchievementMarkInstruction> {
     Engine::Handle<Services::AchievementAsset> achievementAsset;
 
-    static void Describe(Engine::Type<AchievementMark>& type) { type.Field("achievementAsset", &AchievementMark::achievementAsset); }
+    static void Describe(Engine::Type<AchievementMark>& type) {
+        type.Field("achievementAsset", &AchievementMark::achievementAsset);
+    }
     std::string Description() const override { return "Achievement Mark"; }
 };
 
 class AchievementMarkInstruction final : public OneShot<AchievementMark> {
 public:
-    AchievementMarkInstruction(const AchievementMark& definition, Services::AchievementService& achievements) : OneShot(definition), achievements(achievements) {}
+    AchievementMarkInstruction(const AchievementMark& definition, Services::AchievementService& achievements)
+        : OneShot(definition), achievements(achievements) {}
 
-    void PreUpdate(IRegisters&) override {achievements.MarkAchievement(*data.achievementAsset);}
+    void PreUpdate(IRegisters&) override { achievements.MarkAchievement(*data.achievementAsset); }
 
 private:
     Services::AchievementService& achievements;
@@ -41,7 +44,9 @@ private:
 struct AchievementInc final : Definition<AchievementInc, class AchievementIncInstruction> {
     Engine::Handle<Services::AchievementAsset> achievementAsset;
 
-    static void Describe(Engine::Type<AchievementInc>& type) { type.Field("achievementAsset", &AchievementInc::achievementAsset); }
+    static void Describe(Engine::Type<AchievementInc>& type) {
+        type.Field("achievementAsset", &AchievementInc::achievementAsset);
+    }
     std::string Description() const override { return "Achievement Inc"; }
 };
 
@@ -53,20 +58,25 @@ public:
 };
 
 /// Records one piece of an achievement that is earned by finding all of them.
-struct CollectableAchievementMark final : Definition<CollectableAchievementMark, class CollectableAchievementMarkInstruction> {
+struct CollectableAchievementMark final
+    : Definition<CollectableAchievementMark, class CollectableAchievementMarkInstruction> {
     Engine::Handle<Services::CollectableAchievementAsset> achievementAsset;
     std::string collectableId;
 
-    static void Describe(Engine::Type<CollectableAchievementMark>& type) { type.Field("achievementAsset", &CollectableAchievementMark::achievementAsset)
-.Field("collectableId", &CollectableAchievementMark::collectableId); }
+    static void Describe(Engine::Type<CollectableAchievementMark>& type) {
+        type.Field("achievementAsset", &CollectableAchievementMark::achievementAsset)
+            .Field("collectableId", &CollectableAchievementMark::collectableId);
+    }
     std::string Description() const override { return "CollectableAch Mark <" + collectableId + ">"; }
 };
 
 class CollectableAchievementMarkInstruction final : public OneShot<CollectableAchievementMark> {
 public:
-    CollectableAchievementMarkInstruction(const CollectableAchievementMark& definition, Services::AchievementService& achievements) : OneShot(definition), achievements(achievements) {}
+    CollectableAchievementMarkInstruction(const CollectableAchievementMark& definition,
+                                          Services::AchievementService& achievements)
+        : OneShot(definition), achievements(achievements) {}
 
-    void PreUpdate(IRegisters&) override {achievements.MarkCollectable(*data.achievementAsset, data.collectableId);}
+    void PreUpdate(IRegisters&) override { achievements.MarkCollectable(*data.achievementAsset, data.collectableId); }
 
 private:
     Services::AchievementService& achievements;
@@ -77,25 +87,31 @@ struct CinematicStart final : Definition<CinematicStart, class CinematicStartIns
     bool SwitchCamera = false;
     Engine::Handle<Engine::Camera> cinematicCamera;
 
-    static void Describe(Engine::Type<CinematicStart>& type) { type.Field("SwitchCamera", &CinematicStart::SwitchCamera)
-.Field("cinematicCamera", &CinematicStart::cinematicCamera); }
+    static void Describe(Engine::Type<CinematicStart>& type) {
+        type.Field("SwitchCamera", &CinematicStart::SwitchCamera)
+            .Field("cinematicCamera", &CinematicStart::cinematicCamera);
+    }
     std::string Description() const override { return "Cinematic start"; }
-    LinkedObjects GetLinkedObjects() const override { return SwitchCamera ? Definition::GetLinkedObjects() : LinkedObjects(); }
+    LinkedObjects GetLinkedObjects() const override {
+        return SwitchCamera ? Definition::GetLinkedObjects() : LinkedObjects();
+    }
 };
 
 class CinematicStartInstruction final : public OneShot<CinematicStart> {
 public:
-    CinematicStartInstruction(const CinematicStart& definition, IOverridesManager& overrides, CameraView::CameraSelector& cameras) : OneShot(definition), overrides(overrides), cameras(cameras) {}
+    CinematicStartInstruction(const CinematicStart& definition, IOverridesManager& overrides,
+                              CameraView::CameraSelector& cameras)
+        : OneShot(definition), overrides(overrides), cameras(cameras) {}
 
     void PreUpdate(IRegisters&) override {
-// First, so that a missing camera cannot leave the controls locked.
-Engine::Camera* camera = data.SwitchCamera ? &*data.cinematicCamera : nullptr;
-OverridesData locked = OverridesData::DisableAll();
-locked.source = Overrides::OverrideSource::Cinematic;
-overrides.Push(locked);
-if (camera)
-    cameras.SwitchToCinematicCamera(*camera);
-}
+        // First, so that a missing camera cannot leave the controls locked.
+        Engine::Camera* camera = data.SwitchCamera ? &*data.cinematicCamera : nullptr;
+        OverridesData locked = OverridesData::DisableAll();
+        locked.source = Overrides::OverrideSource::Cinematic;
+        overrides.Push(locked);
+        if (camera)
+            cameras.SwitchToCinematicCamera(*camera);
+    }
 
 private:
     IOverridesManager& overrides;
@@ -108,9 +124,14 @@ struct CinematicStop final : Definition<CinematicStop, class CinematicStopInstru
 
 class CinematicStopInstruction final : public OneShot<CinematicStop> {
 public:
-    CinematicStopInstruction(const CinematicStop& definition, IOverridesManager& overrides, CameraView::CameraSelector& cameras) : OneShot(definition), overrides(overrides), cameras(cameras) {}
+    CinematicStopInstruction(const CinematicStop& definition, IOverridesManager& overrides,
+                             CameraView::CameraSelector& cameras)
+        : OneShot(definition), overrides(overrides), cameras(cameras) {}
 
-    void PreUpdate(IRegisters&) override {overrides.Pop(); cameras.SwitchToMainCamera();}
+    void PreUpdate(IRegisters&) override {
+        overrides.Pop();
+        cameras.SwitchToMainCamera();
+    }
 
 private:
     IOverridesManager& overrides;
@@ -126,9 +147,10 @@ struct PushOverrides final : Definition<PushOverrides, class PushOverridesInstru
 
 class PushOverridesInstruction final : public OneShot<PushOverrides> {
 public:
-    PushOverridesInstruction(const PushOverrides& definition, IOverridesManager& overrides) : OneShot(definition), overrides(overrides) {}
+    PushOverridesInstruction(const PushOverrides& definition, IOverridesManager& overrides)
+        : OneShot(definition), overrides(overrides) {}
 
-    void PreUpdate(IRegisters&) override {overrides.Push(data.settings);}
+    void PreUpdate(IRegisters&) override { overrides.Push(data.settings); }
 
 private:
     IOverridesManager& overrides;
@@ -140,40 +162,48 @@ struct PopOverrides final : Definition<PopOverrides, class PopOverridesInstructi
 
 class PopOverridesInstruction final : public OneShot<PopOverrides> {
 public:
-    PopOverridesInstruction(const PopOverrides& definition, IOverridesManager& overrides) : OneShot(definition), overrides(overrides) {}
+    PopOverridesInstruction(const PopOverrides& definition, IOverridesManager& overrides)
+        : OneShot(definition), overrides(overrides) {}
 
-    void PreUpdate(IRegisters&) override {overrides.Pop();}
+    void PreUpdate(IRegisters&) override { overrides.Pop(); }
 
 private:
     IOverridesManager& overrides;
 };
 
-struct PushBackInteractableOverride final : Definition<PushBackInteractableOverride, class PushBackInteractableOverrideInstruction> {
+struct PushBackInteractableOverride final
+    : Definition<PushBackInteractableOverride, class PushBackInteractableOverrideInstruction> {
     bool isInteractable = false;
 
-    static void Describe(Engine::Type<PushBackInteractableOverride>& type) { type.Field("isInteractable", &PushBackInteractableOverride::isInteractable); }
+    static void Describe(Engine::Type<PushBackInteractableOverride>& type) {
+        type.Field("isInteractable", &PushBackInteractableOverride::isInteractable);
+    }
     std::string Description() const override { return fmt::format("BACK OVERRIDE PUSH: <{}>", ToText(isInteractable)); }
 };
 
 class PushBackInteractableOverrideInstruction final : public OneShot<PushBackInteractableOverride> {
 public:
-    PushBackInteractableOverrideInstruction(const PushBackInteractableOverride& definition, IOverridesManager& overrides) : OneShot(definition), overrides(overrides) {}
+    PushBackInteractableOverrideInstruction(const PushBackInteractableOverride& definition,
+                                            IOverridesManager& overrides)
+        : OneShot(definition), overrides(overrides) {}
 
-    void PreUpdate(IRegisters&) override {overrides.PushBackButton(data.isInteractable);}
+    void PreUpdate(IRegisters&) override { overrides.PushBackButton(data.isInteractable); }
 
 private:
     IOverridesManager& overrides;
 };
 
-struct PopBackInteractableOverride final : Definition<PopBackInteractableOverride, class PopBackInteractableOverrideInstruction> {
+struct PopBackInteractableOverride final
+    : Definition<PopBackInteractableOverride, class PopBackInteractableOverrideInstruction> {
     std::string Description() const override { return "BACK OVERRIDE POP"; }
 };
 
 class PopBackInteractableOverrideInstruction final : public OneShot<PopBackInteractableOverride> {
 public:
-    PopBackInteractableOverrideInstruction(const PopBackInteractableOverride& definition, IOverridesManager& overrides) : OneShot(definition), overrides(overrides) {}
+    PopBackInteractableOverrideInstruction(const PopBackInteractableOverride& definition, IOverridesManager& overrides)
+        : OneShot(definition), overrides(overrides) {}
 
-    void PreUpdate(IRegisters&) override {overrides.PopBackButton();}
+    void PreUpdate(IRegisters&) override { overrides.PopBackButton(); }
 
 private:
     IOverridesManager& overrides;
@@ -183,15 +213,18 @@ private:
 struct CustomBackButtonShow final : Definition<CustomBackButtonShow, class CustomBackButtonShowInstruction> {
     std::string someString = "Nothing here";
 
-    static void Describe(Engine::Type<CustomBackButtonShow>& type) { type.Field("someString", &CustomBackButtonShow::someString); }
+    static void Describe(Engine::Type<CustomBackButtonShow>& type) {
+        type.Field("someString", &CustomBackButtonShow::someString);
+    }
     std::string Description() const override { return "BACKBUTTON Show"; }
 };
 
 class CustomBackButtonShowInstruction final : public OneShot<CustomBackButtonShow> {
 public:
-    CustomBackButtonShowInstruction(const CustomBackButtonShow& definition, Services::CustomBackButton& button) : OneShot(definition), button(button) {}
+    CustomBackButtonShowInstruction(const CustomBackButtonShow& definition, Services::CustomBackButton& button)
+        : OneShot(definition), button(button) {}
 
-    void PreUpdate(IRegisters&) override {button.Show();}
+    void PreUpdate(IRegisters&) override { button.Show(); }
 
 private:
     Services::CustomBackButton& button;
@@ -209,7 +242,7 @@ class LevelFinishInstruction final : public OneShot<LevelFinish> {
 public:
     LevelFinishInstruction(const LevelFinish& definition, IGameStateProxy& game) : OneShot(definition), game(game) {}
 
-    void PreUpdate(IRegisters&) override {game.CompleteLevel(*data.LevelAsset);}
+    void PreUpdate(IRegisters&) override { game.CompleteLevel(*data.LevelAsset); }
 
 private:
     IGameStateProxy& game;
@@ -219,15 +252,18 @@ private:
 struct LevelMarkFinish final : Definition<LevelMarkFinish, class LevelMarkFinishInstruction> {
     Engine::Handle<Services::LevelAsset> LevelAsset;
 
-    static void Describe(Engine::Type<LevelMarkFinish>& type) { type.Field("LevelAsset", &LevelMarkFinish::LevelAsset); }
+    static void Describe(Engine::Type<LevelMarkFinish>& type) {
+        type.Field("LevelAsset", &LevelMarkFinish::LevelAsset);
+    }
     std::string Description() const override { return "LevelMarkFinish " + ToText(LevelAsset); }
 };
 
 class LevelMarkFinishInstruction final : public OneShot<LevelMarkFinish> {
 public:
-    LevelMarkFinishInstruction(const LevelMarkFinish& definition, Services::IProgressManager& progress) : OneShot(definition), progress(progress) {}
+    LevelMarkFinishInstruction(const LevelMarkFinish& definition, Services::IProgressManager& progress)
+        : OneShot(definition), progress(progress) {}
 
-    void PreUpdate(IRegisters&) override {progress.MarkFinished(*data.LevelAsset);}
+    void PreUpdate(IRegisters&) override { progress.MarkFinished(*data.LevelAsset); }
 
 private:
     Services::IProgressManager& progress;
@@ -242,7 +278,10 @@ class SoftRestartInstruction final : public OneShot<SoftRestart> {
 public:
     SoftRestartInstruction(const SoftRestart& definition, IGameStateProxy& game) : OneShot(definition), game(game) {}
 
-    void PreUpdate(IRegisters&) override {Variables::SoftRestartVariable::isSoftRestart = true; game.ReloadLevel();}
+    void PreUpdate(IRegisters&) override {
+        Variables::SoftRestartVariable::isSoftRestart = true;
+        game.ReloadLevel();
+    }
 
 private:
     IGameStateProxy& game;

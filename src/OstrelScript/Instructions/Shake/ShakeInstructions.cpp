@@ -13,17 +13,21 @@ struct ShakeObjectStart final : Definition<ShakeObjectStart, class ShakeObjectSt
     Engine::Vector3 amplitude;
     float period = 0;
 
-    static void Describe(Engine::Type<ShakeObjectStart>& type) { type.Field("shakeBehaviour", &ShakeObjectStart::shakeBehaviour)
-.Field("amplitude", &ShakeObjectStart::amplitude)
-.Field("period", &ShakeObjectStart::period); }
-    std::string Description() const override { return fmt::format("SHAKEOBJ Start \t<{} a:{} T:{}>", NameOf(shakeBehaviour), ToText(amplitude), period); }
+    static void Describe(Engine::Type<ShakeObjectStart>& type) {
+        type.Field("shakeBehaviour", &ShakeObjectStart::shakeBehaviour)
+            .Field("amplitude", &ShakeObjectStart::amplitude)
+            .Field("period", &ShakeObjectStart::period);
+    }
+    std::string Description() const override {
+        return fmt::format("SHAKEOBJ Start \t<{} a:{} T:{}>", NameOf(shakeBehaviour), ToText(amplitude), period);
+    }
 };
 
 class ShakeObjectStartInstruction final : public OneShot<ShakeObjectStart> {
 public:
     using OneShot::OneShot;
 
-    void PreUpdate(IRegisters&) override {data.shakeBehaviour->StartShake(data.amplitude, data.period);}
+    void PreUpdate(IRegisters&) override { data.shakeBehaviour->StartShake(data.amplitude, data.period); }
 };
 
 struct ShakeObjectHit final : Definition<ShakeObjectHit, class ShakeObjectHitInstruction> {
@@ -33,25 +37,34 @@ struct ShakeObjectHit final : Definition<ShakeObjectHit, class ShakeObjectHitIns
     float damper = 0;
     float duration = 0;
 
-    static void Describe(Engine::Type<ShakeObjectHit>& type) { type.Field("shakeBehaviour", &ShakeObjectHit::shakeBehaviour)
-.Field("amplitude", &ShakeObjectHit::amplitude)
-.Field("period", &ShakeObjectHit::period)
-.Field("damper", &ShakeObjectHit::damper)
-.Field("duration", &ShakeObjectHit::duration); }
-    std::string Description() const override { return fmt::format("SHAKEOBJ Hit \t<{} d:{} a:{} k:{} T:{}>", NameOf(shakeBehaviour), duration, ToText(amplitude), damper, period); }
+    static void Describe(Engine::Type<ShakeObjectHit>& type) {
+        type.Field("shakeBehaviour", &ShakeObjectHit::shakeBehaviour)
+            .Field("amplitude", &ShakeObjectHit::amplitude)
+            .Field("period", &ShakeObjectHit::period)
+            .Field("damper", &ShakeObjectHit::damper)
+            .Field("duration", &ShakeObjectHit::duration);
+    }
+    std::string Description() const override {
+        return fmt::format("SHAKEOBJ Hit \t<{} d:{} a:{} k:{} T:{}>", NameOf(shakeBehaviour), duration,
+                           ToText(amplitude), damper, period);
+    }
 };
 
 class ShakeObjectHitInstruction final : public OneShot<ShakeObjectHit> {
 public:
     using OneShot::OneShot;
 
-    void PreUpdate(IRegisters&) override {data.shakeBehaviour->Hit(data.amplitude, data.period, data.damper, data.duration);}
+    void PreUpdate(IRegisters&) override {
+        data.shakeBehaviour->Hit(data.amplitude, data.period, data.damper, data.duration);
+    }
 };
 
 struct ShakeObjectStop final : Definition<ShakeObjectStop, class ShakeObjectStopInstruction> {
     Engine::Handle<ZBehaviour::ShakeBehaviour> shakeBehaviour;
 
-    static void Describe(Engine::Type<ShakeObjectStop>& type) { type.Field("shakeBehaviour", &ShakeObjectStop::shakeBehaviour); }
+    static void Describe(Engine::Type<ShakeObjectStop>& type) {
+        type.Field("shakeBehaviour", &ShakeObjectStop::shakeBehaviour);
+    }
     std::string Description() const override { return fmt::format("SHAKEOBJ Stop \t<{}>", NameOf(shakeBehaviour)); }
 };
 
@@ -59,7 +72,7 @@ class ShakeObjectStopInstruction final : public OneShot<ShakeObjectStop> {
 public:
     using OneShot::OneShot;
 
-    void PreUpdate(IRegisters&) override {data.shakeBehaviour->EndShake();}
+    void PreUpdate(IRegisters&) override { data.shakeBehaviour->EndShake(); }
 };
 
 }

@@ -12,7 +12,9 @@ namespace {
 struct TriggerActivate final : Definition<TriggerActivate, class TriggerActivateInstruction> {
     Engine::Handle<Triggers::ITriggerSource> TriggerSource;
 
-    static void Describe(Engine::Type<TriggerActivate>& type) { type.Field("TriggerSource", &TriggerActivate::TriggerSource); }
+    static void Describe(Engine::Type<TriggerActivate>& type) {
+        type.Field("TriggerSource", &TriggerActivate::TriggerSource);
+    }
     std::string Description() const override { return fmt::format("TRIGR Activate \t<{}>", ToText(TriggerSource)); }
 };
 
@@ -20,7 +22,7 @@ class TriggerActivateInstruction final : public OneShot<TriggerActivate> {
 public:
     using OneShot::OneShot;
 
-    void PreUpdate(IRegisters&) override {data.TriggerSource->Activate(nullptr);}
+    void PreUpdate(IRegisters&) override { data.TriggerSource->Activate(nullptr); }
 };
 
 }

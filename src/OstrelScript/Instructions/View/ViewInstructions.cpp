@@ -37,7 +37,7 @@ class CloseupInstruction final : public OneShot<Closeup> {
 public:
     CloseupInstruction(const Closeup& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
 
-    void PreUpdate(IRegisters&) override {view.CloseUp(*data.closeupObject);}
+    void PreUpdate(IRegisters&) override { view.CloseUp(*data.closeupObject); }
 
 private:
     IViewStateMachine& view;
@@ -48,8 +48,10 @@ struct CloseupExit final : Definition<CloseupExit, class CloseupExitInstruction>
     bool overrideTopRotation = false;
     Direction direction = Direction::TopLeft;
 
-    static void Describe(Engine::Type<CloseupExit>& type) { type.Field("overrideTopRotation", &CloseupExit::overrideTopRotation)
-.Field("direction", &CloseupExit::direction); }
+    static void Describe(Engine::Type<CloseupExit>& type) {
+        type.Field("overrideTopRotation", &CloseupExit::overrideTopRotation)
+            .Field("direction", &CloseupExit::direction);
+    }
     std::string Description() const override { return "CLOSEUP Exit " + SideText(overrideTopRotation, direction); }
 };
 
@@ -58,11 +60,11 @@ public:
     CloseupExitInstruction(const CloseupExit& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
 
     void PreUpdate(IRegisters&) override {
-if (data.overrideTopRotation)
-    view.ExitAllCloseUps(false, true, data.direction);
-else
-    view.ExitCloseUp();
-}
+        if (data.overrideTopRotation)
+            view.ExitAllCloseUps(false, true, data.direction);
+        else
+            view.ExitCloseUp();
+    }
 
 private:
     IViewStateMachine& view;
@@ -74,17 +76,23 @@ struct CloseupTopExit final : Definition<CloseupTopExit, class CloseupTopExitIns
     bool overrideTopRotation = false;
     Direction direction = Direction::TopLeft;
 
-    static void Describe(Engine::Type<CloseupTopExit>& type) { type.Field("isInstant", &CloseupTopExit::isInstant)
-.Field("overrideTopRotation", &CloseupTopExit::overrideTopRotation)
-.Field("direction", &CloseupTopExit::direction); }
+    static void Describe(Engine::Type<CloseupTopExit>& type) {
+        type.Field("isInstant", &CloseupTopExit::isInstant)
+            .Field("overrideTopRotation", &CloseupTopExit::overrideTopRotation)
+            .Field("direction", &CloseupTopExit::direction);
+    }
     std::string Description() const override { return "CLOSEUP TOP Exit " + SideText(overrideTopRotation, direction); }
 };
 
 class CloseupTopExitInstruction final : public OneShot<CloseupTopExit> {
 public:
-    CloseupTopExitInstruction(const CloseupTopExit& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
+    CloseupTopExitInstruction(const CloseupTopExit& definition, IViewStateMachine& view)
+        : OneShot(definition), view(view) {}
 
-    void PreUpdate(IRegisters&) override {view.ExitAllCloseUps(data.isInstant, data.overrideTopRotation, data.overrideTopRotation ? data.direction : Direction::TopLeft);}
+    void PreUpdate(IRegisters&) override {
+        view.ExitAllCloseUps(data.isInstant, data.overrideTopRotation,
+                             data.overrideTopRotation ? data.direction : Direction::TopLeft);
+    }
 
 private:
     IViewStateMachine& view;
@@ -94,8 +102,10 @@ struct CloseupZoom final : Definition<CloseupZoom, class CloseupZoomInstruction>
     CameraView::CloseupZoomData CloseupZoomData;
     Engine::Handle<CameraView::CloseupObject> CloseupObject;
 
-    static void Describe(Engine::Type<CloseupZoom>& type) { type.Field("CloseupZoomData", &CloseupZoom::CloseupZoomData)
-.Field("CloseupObject", &CloseupZoom::CloseupObject); }
+    static void Describe(Engine::Type<CloseupZoom>& type) {
+        type.Field("CloseupZoomData", &CloseupZoom::CloseupZoomData)
+            .Field("CloseupObject", &CloseupZoom::CloseupObject);
+    }
     std::string Description() const override { return "CLOSEUP Zoom \t"; }
 };
 
@@ -103,7 +113,7 @@ class CloseupZoomInstruction final : public OneShot<CloseupZoom> {
 public:
     CloseupZoomInstruction(const CloseupZoom& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
 
-    void PreUpdate(IRegisters&) override {view.CloseupZoom(*data.CloseupObject);}
+    void PreUpdate(IRegisters&) override { view.CloseupZoom(*data.CloseupObject); }
 
 private:
     IViewStateMachine& view;
@@ -112,7 +122,9 @@ private:
 struct InspectItem final : Definition<InspectItem, class InspectItemInstruction> {
     Engine::Handle<CameraView::InspectItemObject> inspectItemObject;
 
-    static void Describe(Engine::Type<InspectItem>& type) { type.Field("inspectItemObject", &InspectItem::inspectItemObject); }
+    static void Describe(Engine::Type<InspectItem>& type) {
+        type.Field("inspectItemObject", &InspectItem::inspectItemObject);
+    }
     std::string Description() const override { return fmt::format("INSPECT Item \t<{}>", NameOf(Inspected())); }
 
     LinkedObjects GetLinkedObjects() const override {
@@ -133,7 +145,7 @@ class InspectItemInstruction final : public OneShot<InspectItem> {
 public:
     InspectItemInstruction(const InspectItem& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
 
-    void PreUpdate(IRegisters&) override {view.InspectItem(*data.inspectItemObject);}
+    void PreUpdate(IRegisters&) override { view.InspectItem(*data.inspectItemObject); }
 
 private:
     IViewStateMachine& view;
@@ -142,15 +154,18 @@ private:
 struct InspectItemExit final : Definition<InspectItemExit, class InspectItemExitInstruction> {
     std::string someString = "Nothing here";
 
-    static void Describe(Engine::Type<InspectItemExit>& type) { type.Field("someString", &InspectItemExit::someString); }
+    static void Describe(Engine::Type<InspectItemExit>& type) {
+        type.Field("someString", &InspectItemExit::someString);
+    }
     std::string Description() const override { return "Inspect Item Exit"; }
 };
 
 class InspectItemExitInstruction final : public OneShot<InspectItemExit> {
 public:
-    InspectItemExitInstruction(const InspectItemExit& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
+    InspectItemExitInstruction(const InspectItemExit& definition, IViewStateMachine& view)
+        : OneShot(definition), view(view) {}
 
-    void PreUpdate(IRegisters&) override {view.ExitInspectItem();}
+    void PreUpdate(IRegisters&) override { view.ExitInspectItem(); }
 
 private:
     IViewStateMachine& view;
@@ -162,17 +177,20 @@ struct InspectItemZoom final : Definition<InspectItemZoom, class InspectItemZoom
     bool onBackExitInspect = false;
     float zoomDistance = 0;
 
-    static void Describe(Engine::Type<InspectItemZoom>& type) { type.Field("zoomData", &InspectItemZoom::zoomData)
-.Field("onBackExitInspect", &InspectItemZoom::onBackExitInspect)
-.Field("zoomDistance", &InspectItemZoom::zoomDistance); }
+    static void Describe(Engine::Type<InspectItemZoom>& type) {
+        type.Field("zoomData", &InspectItemZoom::zoomData)
+            .Field("onBackExitInspect", &InspectItemZoom::onBackExitInspect)
+            .Field("zoomDistance", &InspectItemZoom::zoomDistance);
+    }
     std::string Description() const override { return fmt::format("INSPECT ITEM zoom \t<{}>", ToText(zoomData)); }
 };
 
 class InspectItemZoomInstruction final : public OneShot<InspectItemZoom> {
 public:
-    InspectItemZoomInstruction(const InspectItemZoom& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
+    InspectItemZoomInstruction(const InspectItemZoom& definition, IViewStateMachine& view)
+        : OneShot(definition), view(view) {}
 
-    void PreUpdate(IRegisters&) override {view.InspectItemZoom(data.zoomData);}
+    void PreUpdate(IRegisters&) override { view.InspectItemZoom(data.zoomData); }
 
 private:
     IViewStateMachine& view;
@@ -181,15 +199,18 @@ private:
 struct InspectItemZoomExit final : Definition<InspectItemZoomExit, class InspectItemZoomExitInstruction> {
     std::string someString = "Nothing here";
 
-    static void Describe(Engine::Type<InspectItemZoomExit>& type) { type.Field("someString", &InspectItemZoomExit::someString); }
+    static void Describe(Engine::Type<InspectItemZoomExit>& type) {
+        type.Field("someString", &InspectItemZoomExit::someString);
+    }
     std::string Description() const override { return "InspectItemZoomExit"; }
 };
 
 class InspectItemZoomExitInstruction final : public OneShot<InspectItemZoomExit> {
 public:
-    InspectItemZoomExitInstruction(const InspectItemZoomExit& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
+    InspectItemZoomExitInstruction(const InspectItemZoomExit& definition, IViewStateMachine& view)
+        : OneShot(definition), view(view) {}
 
-    void PreUpdate(IRegisters&) override {view.ExitInspectItemZoom();}
+    void PreUpdate(IRegisters&) override { view.ExitInspectItemZoom(); }
 
 private:
     IViewStateMachine& view;
@@ -201,8 +222,9 @@ struct RoomMove final : Definition<RoomMove, class RoomMoveInstruction> {
     Engine::Handle<OstrelScript::Room> Room;
     RoomMoveData MoveData;
 
-    static void Describe(Engine::Type<RoomMove>& type) { type.Field("Room", &RoomMove::Room)
-.Field("MoveData", &RoomMove::MoveData); }
+    static void Describe(Engine::Type<RoomMove>& type) {
+        type.Field("Room", &RoomMove::Room).Field("MoveData", &RoomMove::MoveData);
+    }
     std::string Description() const override { return fmt::format("ROOM Move \t<{}>", NameOf(Request().Room)); }
 
     RoomMoveData Request() const { return MoveData.Room ? MoveData : RoomMoveData{Room}; }
@@ -210,7 +232,8 @@ struct RoomMove final : Definition<RoomMove, class RoomMoveInstruction> {
 
 class RoomMoveInstruction final : public Wait<RoomMove> {
 public:
-    RoomMoveInstruction(const RoomMove& definition, IViewStateMachine& view, IViewTransitionReporter& reporter) : Wait(definition), view(view), reporter(reporter) {}
+    RoomMoveInstruction(const RoomMove& definition, IViewStateMachine& view, IViewTransitionReporter& reporter)
+        : Wait(definition), view(view), reporter(reporter) {}
 
     bool Update(IRegisters&) override {
         if (reporter.IsTransitioning())
@@ -233,9 +256,10 @@ struct RotateToViewInstant final : Definition<RotateToViewInstant, class RotateT
 
 class RotateToViewInstantInstruction final : public OneShot<RotateToViewInstant> {
 public:
-    RotateToViewInstantInstruction(const RotateToViewInstant& definition, IViewStateMachine& view) : OneShot(definition), view(view) {}
+    RotateToViewInstantInstruction(const RotateToViewInstant& definition, IViewStateMachine& view)
+        : OneShot(definition), view(view) {}
 
-    void PreUpdate(IRegisters&) override {view.SetView(static_cast<int>(data.view));}
+    void PreUpdate(IRegisters&) override { view.SetView(static_cast<int>(data.view)); }
 
 private:
     IViewStateMachine& view;
@@ -297,8 +321,9 @@ struct RotateToView final : Definition<RotateToView, class RotateToViewInstructi
     Direction view = Direction::TopLeft;
     bool IsBlocking = false;
 
-    static void Describe(Engine::Type<RotateToView>& type) { type.Field("view", &RotateToView::view)
-.Field("IsBlocking", &RotateToView::IsBlocking); }
+    static void Describe(Engine::Type<RotateToView>& type) {
+        type.Field("view", &RotateToView::view).Field("IsBlocking", &RotateToView::IsBlocking);
+    }
     std::string Description() const override { return fmt::format("ROTATE to <{}>", Engine::EnumName(view)); }
 };
 
@@ -313,7 +338,8 @@ public:
         isFinished = diff == 0;
         isLeft = diff == 1 || diff == 2;
         turns = 0;
-        Engine::Log::Info("Shortest {}, view:{} current:{}, isLeft:{}, isFinished:{}", diff, Engine::EnumName(data.view), current, ToText(isLeft), ToText(isFinished));
+        Engine::Log::Info("Shortest {}, view:{} current:{}, isLeft:{}, isFinished:{}", diff,
+                          Engine::EnumName(data.view), current, ToText(isLeft), ToText(isFinished));
     }
 
     void PreUpdate(IRegisters&) override {
@@ -344,8 +370,9 @@ struct RotateView final : Definition<RotateView, class RotateViewInstruction> {
     bool IsLeftRotation = false;
     bool IsBlocking = false;
 
-    static void Describe(Engine::Type<RotateView>& type) { type.Field("IsLeftRotation", &RotateView::IsLeftRotation)
-.Field("IsBlocking", &RotateView::IsBlocking); }
+    static void Describe(Engine::Type<RotateView>& type) {
+        type.Field("IsLeftRotation", &RotateView::IsLeftRotation).Field("IsBlocking", &RotateView::IsBlocking);
+    }
     std::string Description() const override { return IsLeftRotation ? "ROTATE <left>" : "ROTATE <right>"; }
 };
 
@@ -364,17 +391,22 @@ struct CameraShakeHit final : Definition<CameraShakeHit, class CameraShakeHitIns
     float damping = 0;
     float duration = 0;
 
-    static void Describe(Engine::Type<CameraShakeHit>& type) { type.Field("amplitude", &CameraShakeHit::amplitude)
-.Field("damping", &CameraShakeHit::damping)
-.Field("duration", &CameraShakeHit::duration); }
-    std::string Description() const override { return fmt::format("SHAKE Hit \t<a={};t={};dam={}>", amplitude, duration, damping); }
+    static void Describe(Engine::Type<CameraShakeHit>& type) {
+        type.Field("amplitude", &CameraShakeHit::amplitude)
+            .Field("damping", &CameraShakeHit::damping)
+            .Field("duration", &CameraShakeHit::duration);
+    }
+    std::string Description() const override {
+        return fmt::format("SHAKE Hit \t<a={};t={};dam={}>", amplitude, duration, damping);
+    }
 };
 
 class CameraShakeHitInstruction final : public OneShot<CameraShakeHit> {
 public:
-    CameraShakeHitInstruction(const CameraShakeHit& definition, CameraView::ICameraShaker& shaker) : OneShot(definition), shaker(shaker) {}
+    CameraShakeHitInstruction(const CameraShakeHit& definition, CameraView::ICameraShaker& shaker)
+        : OneShot(definition), shaker(shaker) {}
 
-    void PreUpdate(IRegisters&) override {shaker.Hit(data.amplitude, data.damping, data.duration);}
+    void PreUpdate(IRegisters&) override { shaker.Hit(data.amplitude, data.damping, data.duration); }
 
 private:
     CameraView::ICameraShaker& shaker;
@@ -383,15 +415,18 @@ private:
 struct CameraShakeStart final : Definition<CameraShakeStart, class CameraShakeStartInstruction> {
     float amplitude = 0;
 
-    static void Describe(Engine::Type<CameraShakeStart>& type) { type.Field("amplitude", &CameraShakeStart::amplitude); }
+    static void Describe(Engine::Type<CameraShakeStart>& type) {
+        type.Field("amplitude", &CameraShakeStart::amplitude);
+    }
     std::string Description() const override { return fmt::format("SHAKE start \t<{}>", amplitude); }
 };
 
 class CameraShakeStartInstruction final : public OneShot<CameraShakeStart> {
 public:
-    CameraShakeStartInstruction(const CameraShakeStart& definition, CameraView::ICameraShaker& shaker) : OneShot(definition), shaker(shaker) {}
+    CameraShakeStartInstruction(const CameraShakeStart& definition, CameraView::ICameraShaker& shaker)
+        : OneShot(definition), shaker(shaker) {}
 
-    void PreUpdate(IRegisters&) override {shaker.StartShake(data.amplitude);}
+    void PreUpdate(IRegisters&) override { shaker.StartShake(data.amplitude); }
 
 private:
     CameraView::ICameraShaker& shaker;
@@ -403,9 +438,10 @@ struct CameraShakeStop final : Definition<CameraShakeStop, class CameraShakeStop
 
 class CameraShakeStopInstruction final : public OneShot<CameraShakeStop> {
 public:
-    CameraShakeStopInstruction(const CameraShakeStop& definition, CameraView::ICameraShaker& shaker) : OneShot(definition), shaker(shaker) {}
+    CameraShakeStopInstruction(const CameraShakeStop& definition, CameraView::ICameraShaker& shaker)
+        : OneShot(definition), shaker(shaker) {}
 
-    void PreUpdate(IRegisters&) override {shaker.StopShake();}
+    void PreUpdate(IRegisters&) override { shaker.StopShake(); }
 
 private:
     CameraView::ICameraShaker& shaker;
