@@ -25,6 +25,12 @@ void AddVariable(TypeRegistry& types, std::string_view name) {
     types.SetDefault<IVariable<T>, Variable<T>>();
 }
 
+template <class T>
+void AddStateList(TypeRegistry& types, const std::string& suffix) {
+    types.Add<StateList<T>>("StateList" + suffix);
+    types.Add<StateItem<T>>("StateItem" + suffix);
+}
+
 }
 
 void RegisterValueTypes(TypeRegistry& types) {
@@ -48,14 +54,14 @@ void RegisterValueTypes(TypeRegistry& types) {
     AddVariable<Color>(types, "Variable<Color>");
     AddVariable<std::string>(types, "Variable<string>");
 
-    types.Add<StateListBool>("StateListBool");
-    types.Add<StateListColor>("StateListColor");
-    types.Add<StateListFloat>("StateListFloat");
-    types.Add<StateListInt>("StateListInt");
-    types.Add<StateListPlacement>("StateListPlacement");
-    types.Add<StateListQt>("StateListQt");
-    types.Add<StateListString>("StateListString");
-    types.Add<StateListV3>("StateListV3");
+    AddStateList<bool>(types, "Bool");
+    AddStateList<Color>(types, "Color");
+    AddStateList<float>(types, "Float");
+    AddStateList<int>(types, "Int");
+    AddStateList<Placement>(types, "Placement");
+    AddStateList<Quaternion>(types, "Qt");
+    AddStateList<std::string>(types, "String");
+    AddStateList<Vector3>(types, "V3");
 }
 
 }

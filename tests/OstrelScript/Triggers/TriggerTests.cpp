@@ -142,6 +142,19 @@ TEST_F(TriggerTest, EnableAndDisableTriggersFollowTheirObject) {
     EXPECT_EQ(Fired(), "Lamp Lamp ");
 }
 
+TEST_F(TriggerTest, ColliderTriggersTellEnteringFromColliding) {
+    LoadLevel(R"([
+      { "position": [0, 3, 0], "components": [ { "$type": "SphereCollider" }, { "$type": "Rigidbody" } ] },
+      { "name": "Hoop", "position": [0, 1.5, 0], "components": [ { "$type": "BoxCollider", "size": 0.2, "isTrigger": true },
+        { "$type": "ColliderTrigger", "isTriggerCollider": true }, { "$type": "ColliderTrigger" } ] },
+      { "name": "Floor", "components": [ { "$type": "BoxCollider", "size": [9, 0.2, 9] },
+        { "$type": "ColliderTrigger", "isTriggerCollider": true }, { "$type": "ColliderTrigger" } ] } ])");
+    for (ColliderTrigger* trigger : GetScene().FindComponents<ColliderTrigger>())
+        trigger->Register(handler);
+    StepSeconds(2);
+    EXPECT_EQ(Fired(), "Hoop Floor ");
+}
+
 TEST_F(TriggerTest, AButtonFiredByAScriptActsAsIfClicked) {
     int clicks = 0;
     const auto listening = Get<Engine::Button>("Key").OnClick.Subscribe([&] { ++clicks; });

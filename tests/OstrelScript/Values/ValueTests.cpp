@@ -51,6 +51,20 @@ TEST(ParameterTest, AStateIsReadAfreshButAVariableKeepsWhatItWasMadeWith) {
     EXPECT_EQ(variable.DebugName(), "Lerp/A(2.5)");
 }
 
+TEST(ParameterTest, FullClassAndFieldNamesLoadToo) {
+    Testing::LevelWorld world;
+    world.LoadLevel(R"([ { "name": "Lid", "components": [
+      { "$type": "EndpointFloat", "$id": "lid", "StateList": { "$type": "StateListFloat", "nameConvention": 50,
+        "states": [ { "$type": "StateItemFloat", "state": "Open", "value": 6 } ] } },
+      { "$type": "ZScriptObject", "script": [ { "$type": "LerpFloat", "Endpoint": { "$ref": "lid" },
+        "A": { "$type": "ParameterFloat", "Value": 2 },
+        "B": { "$type": "Parameter", "ParameterSource": 1, "StateRef": { "State": "Open", "Value": { "$ref": "lid" } } },
+        "duration": { "$type": "ParameterDuration", "Value": 2 },
+        "timing": { "$type": "ParameterTiming", "Timing": [0, 0.5] } } ] } ] } ])");
+    world.Step(1, 0.25f);
+    EXPECT_EQ(world.Get<Endpoint::EndpointFloat>("Lid").Value(), 3);
+}
+
 class VariableTest : public testing::Test, public Testing::LevelWorld {
 protected:
     VariableTest() {
