@@ -9,12 +9,12 @@
 namespace Engine {
 namespace {
 
-constexpr int Ornaments = 164;
+constexpr int Ornaments = 163;
 
 /// The showroom with its UI, filled up to 200 shapes and 30,000 triangles.
 std::string CrowdedRoom() {
     constexpr const char* Kinds[] = {R"("Box", "size": 0.2, "round": 0.04)",
-                                     R"("Cylinder", "radius": 0.08, "height": 0.3)", R"("Sphere", "radius": 0.1)",
+                                     R"("Cylinder", "radius": 0.06, "height": 0.3)", R"("Sphere", "radius": 0.12)",
                                      R"("Box", "size": [0.2, 0.3, 0.1])"};
     std::string objects = R"({ "$template": "showroom/stage" })";
     for (int i = 0; i < Ornaments; ++i) {
@@ -32,6 +32,7 @@ void DrawRoom(benchmark::State& state) {
     world.Load(CrowdedRoom());
     world.Resolve<Graphics>().SetShown(true);
     world.Step(3);
+    world.window.Device().Finish();
     Transform& star = world.Object("Star").GetTransform();
     for (auto _ : state) {
         if (state.range(1))

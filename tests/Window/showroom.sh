@@ -33,4 +33,5 @@ eventually "the drag fills the slider" pixel 150 905 "$amber"
 xdotool windowsize "$window" 1280 720
 eventually "the layout follows the window" pixel 1213 66 "$red"
 eventually "the room follows the window" pixel 660 460 "$red"
+xdotool windowunmap --sync "$window"
 stop

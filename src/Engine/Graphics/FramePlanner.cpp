@@ -73,7 +73,8 @@ public:
           camera(camera),
           quality(frame.quality),
           view(view),
-          projection(camera.Projection(static_cast<float>(frame.size.x) / static_cast<float>(frame.size.y))) {}
+          size(frame.size),
+          projection(camera.Projection(size.x / size.y)) {}
 
     void Plan(const Atmosphere& atmosphere) {
         view.cameraToWorld = camera.ToWorld();
@@ -171,10 +172,24 @@ private:
         std::ranges::sort(view.solid, {}, [](const Step& step) { return std::pair(step.distance, step.mesh); });
     }
 
+    /// A software rasteriser pays for each triangle, however thin.
+    bool IsCoarseEnough(const MeshDraw& draw) const {
+        if (!draw.mesh->coarse)
+            return false;
+        const Vector3 eye = view.cameraToWorld[3];
+        const float distance = glm::distance(eye, glm::clamp(eye, draw.bounds.min, draw.bounds.max));
+        const float pixel = 2 * camera.HalfExtent(distance, size.x / size.y).y / size.y;
+        const float scale =
+            std::max({glm::length(draw.toWorld[0]), glm::length(draw.toWorld[1]), glm::length(draw.toWorld[2])});
+        return draw.mesh->coarseError * scale < pixel * quality.detailError;
+    }
+
     void PlanRenderer(Renderer& renderer) {
         const int layer = renderer.Owner().Layer();
         MeshDraw whole{.mesh = renderer.SharedMesh(), .toWorld = renderer.ToWorld()};
         whole.bounds = whole.mesh->GetBounds().Transformed(whole.toWorld);
+        if (IsCoarseEnough(whole))
+            whole.mesh = whole.mesh->coarse.get();
         whole.sunlit = sun && HasLayer(sun->cullingMask, layer);
         whole.receivesShadows = whole.sunlit && renderer.receiveShadows;
         const bool isSeen = !IsOutside(whole.bounds, view.worldToClip);
@@ -266,6 +281,7 @@ private:
     const Camera& camera;
     const QualityLevel& quality;
     View& view;
+    const Vector2 size;
     const Matrix4 projection;
     const Light* sun = nullptr;
 };

@@ -76,6 +76,11 @@ public:
     void Exchange(Geometry& other);
     std::uint64_t Version() const { return version; }
 
+    /// A simpler version with the same parts, drawn where `coarseError` is too small to see.
+    std::shared_ptr<Mesh> coarse;
+    /// How far the two surfaces lie apart at most.
+    float coarseError = 0;
+
 private:
     Geometry geometry;
     Bounds bounds;

@@ -365,13 +365,36 @@ Geometry Primitive::Build() const {
     return geometry;
 }
 
+std::shared_ptr<Mesh> Primitive::BuildMesh() const {
+    using enum PrimitiveKind;
+    auto mesh = std::make_shared<Mesh>(Build());
+    Primitive simple = *this;
+    float error = 0;
+    if ((kind == Box || kind == Cylinder || kind == Prism) && round > 0 && round <= SmallRound) {
+        simple.round = 0;
+        error = round / 2;
+    }
+    if ((kind == Cylinder || kind == Sphere || kind == Torus || kind == Lathe) && sides == 0) {
+        const float widest = kind == Lathe
+                                 ? std::ranges::max(points, {}, [](const Vector2& point) { return point.x; }).x
+                                 : std::max(std::abs(radius), topRadius);
+        simple.sides = std::max(SidesFor(*this, widest) / 2, FacetedSides + 2);
+        error = std::max(error, widest * (1 - Direction(180.0f / simple.sides).x));
+    }
+    if (simple != *this) {
+        mesh->coarse = std::make_shared<Mesh>(simple.Build());
+        mesh->coarseError = error * std::max({std::abs(stretch.x), std::abs(stretch.y), std::abs(stretch.z)});
+    }
+    return mesh;
+}
+
 std::shared_ptr<Mesh> PrimitiveLibrary::MeshOf(const Primitive& shape) {
     std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
     for (const auto& [recipe, mesh] : known) {
         if (recipe == shape)
             return mesh.lock();
     }
-    auto mesh = std::make_shared<Mesh>(shape.Build());
+    auto mesh = shape.BuildMesh();
     known.emplace_back(shape, mesh);
     return mesh;
 }

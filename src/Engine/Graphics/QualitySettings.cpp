@@ -12,15 +12,15 @@ constexpr std::string_view LevelKey = "QualityLevel";
 
 // clang-format off
 constexpr QualityLevel AllLevels[] = {
-    // name        resolution samples shadows soft   lights highlights
-    {"Very Low",    540,      0,      0,      false, 1,     false},
-    {"Very Low HD", 720,      0,      0,      false, 1,     false},
-    {"Low",         720,      0,      512,    false, 2,     false},
-    {"Low HD",      900,      0,      640,    false, 2,     false},
-    {"Medium",      1080,     4,      768,    false, 2,     true},
-    {"Medium HD",   1080,     4,      896,    false, 2,     true},
-    {"High",        1440,     4,      1024,   true,  4,     true},
-    {"High HD",     2160,     4,      1280,   true,  4,     true},
+    // name        resolution samples shadows soft   lights highlights detail
+    {"Very Low",    540,      0,      0,      false, 1,     false,     1.5f},
+    {"Very Low HD", 720,      0,      0,      false, 1,     false,     1.5f},
+    {"Low",         720,      0,      512,    false, 2,     false,     1.0f},
+    {"Low HD",      900,      0,      640,    false, 2,     false,     1.0f},
+    {"Medium",      1080,     4,      768,    false, 2,     true,      0.7f},
+    {"Medium HD",   1080,     4,      896,    false, 2,     true,      0.7f},
+    {"High",        1440,     4,      1024,   true,  4,     true,      0.5f},
+    {"High HD",     2160,     4,      1280,   true,  4,     true,      0.5f},
 };
 // clang-format on
 

@@ -21,6 +21,8 @@ struct QualityLevel {
     /// Besides the sun.
     int lightsPerObject;
     bool highlights;
+    /// By how many pixels the coarse version of a mesh may be off.
+    float detailError;
 };
 
 /// The level of detail in drawing, kept across runs. The odd levels are meant for large screens.

@@ -77,7 +77,7 @@ void PrimitiveRenderer::OnLoaded() const {
 
 Mesh* PrimitiveRenderer::SharedMesh() {
     if (!MeshRenderer::SharedMesh())
-        SetMesh(library ? library->MeshOf(*this) : std::make_shared<Mesh>(Build()));
+        SetMesh(library ? library->MeshOf(*this) : BuildMesh());
     return MeshRenderer::SharedMesh();
 }
 

@@ -3,6 +3,13 @@
 #include "Engine/Core/Error.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+// SDL's connection to the desktop bus leaks when there is no bus. The leak checker calls this, if it is linked.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
 
 namespace Platform {
 
@@ -13,6 +20,19 @@ constexpr int UsualRefreshRate = 60;
 
 [[noreturn]] void Refuse(std::string_view what, std::string_view why) {
     throw Engine::Error("{} ({}). To run without a display, set SDL_VIDEODRIVER=offscreen.", what, why);
+}
+
+/// GL drivers keep memory in their globals, which would count as leaked once they are unloaded.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 glm::ivec2 PhoneSize() {
@@ -76,6 +96,7 @@ void Window::Open(const char* title, glm::ivec2 size, unsigned flags) {
         context.reset(SDL_GL_CreateContext(window.get()));
     if (!context)
         Refuse("OpenGL ES 3.0 is not available", SDL_GetError());
+    KeepLibrariesLoaded();
     device = std::make_unique<GlDevice>();
 }
 
