@@ -42,20 +42,41 @@ void TouchTrigger::LogTap(bool isOn) const {
                this);
 }
 
-void TapTrigger::Construct(Services::InitService& initService, IFloatingText& floatingTextService,
-                           Text::FloatingChoiceService& floatingChoiceService,
-                           Services::GlobalInputLock& globalInputLock, Overrides::TapInputOverride& tapOverride,
-                           PlayRecorder::IPlayRecorder& recorder) {
+void GuardedTrigger::Construct(Services::InitService& initService, IFloatingText& floatingTextService,
+                               Text::FloatingChoiceService& floatingChoiceService,
+                               Services::GlobalInputLock& globalInputLock, Overrides::TapInputOverride& tapOverride,
+                               PlayRecorder::IPlayRecorder& recorder) {
     inputLock = &globalInputLock;
     tapInputOverride = &tapOverride;
     playRecorder = &recorder;
     TouchTrigger::Construct(initService, floatingTextService, floatingChoiceService);
 }
 
-void TapTrigger::PreInit() {
+void GuardedTrigger::PreInit() {
     tapCollider = GetComponent<Engine::Collider>();
     if (!tapCollider)
         Log::Error(Owner(), "TapTrigger: Collider is null");
+}
+
+void GuardedTrigger::SetColliderActive(bool isActive) {
+    if (tapCollider)
+        tapCollider->SetEnabled(isActive);
+}
+
+bool GuardedTrigger::AdmitTap() {
+    if (!tapInputOverride->IsEnabled()) {
+        Log::Write(LogType::Log, "Tap Disabled", this);
+        return false;
+    }
+    if (!inputLock->AcquireLock()) {
+        Log::Info("Failed to acquire lock, ignoring tap");
+        return false;
+    }
+    return true;
+}
+
+bool GuardedTrigger::IsColliderOn() const {
+    return tapCollider && tapCollider->IsEnabled();
 }
 
 void TapTrigger::OnPointerClick(const PointerEvent& event) {
@@ -64,27 +85,16 @@ void TapTrigger::OnPointerClick(const PointerEvent& event) {
         return;
     }
     OnTap(event.pressHit.worldPosition);
-    playRecorder->RecordTapTrigger(*this, event.pressHit.worldPosition);
+    Recorder().RecordTapTrigger(*this, event.pressHit.worldPosition);
 }
 
 void TapTrigger::OnTap(const Vector3& tapPosition) {
-    if (!tapInputOverride->IsEnabled()) {
-        Log::Write(LogType::Log, "Tap Disabled", this);
+    if (!AdmitTap())
         return;
-    }
-    if (!inputLock->AcquireLock()) {
-        Log::Info("Failed to acquire lock, ignoring tap");
-        return;
-    }
-    LogTap(tapCollider && tapCollider->IsEnabled());
+    LogTap(IsColliderOn());
     SetTapPosition(tapPosition);
     ZLog::LogEvent("triggered_tap", "triggerName", Name());
     Activate(nullptr);
-}
-
-void TapTrigger::SetColliderActive(bool isActive) {
-    if (tapCollider)
-        tapCollider->SetEnabled(isActive);
 }
 
 void TapCollidersTrigger::Describe(Engine::Type<TapCollidersTrigger>& type) {

@@ -3,43 +3,14 @@
 #include "OstrelScript/DebugInfo/IDebugInfoProvider.h"
 #include "OstrelScript/Triggers/TouchTrigger.h"
 
-namespace Engine {
-class Collider;
-}
-
-namespace OstrelScript::Overrides {
-class TapInputOverride;
-}
-
-namespace OstrelScript::PlayRecorder {
-class IPlayRecorder;
-}
-
-namespace OstrelScript::Services {
-class GlobalInputLock;
-}
-
 namespace OstrelScript::Triggers {
 
 /// Fires when the player taps the collider on its own object.
-class TapTrigger final : public TouchTrigger, public DebugInfo::IDebugInfoProvider {
+class TapTrigger final : public GuardedTrigger, public DebugInfo::IDebugInfoProvider {
 public:
-    void Construct(Services::InitService& initService, IFloatingText& floatingTextService,
-                   Text::FloatingChoiceService& floatingChoiceService, Services::GlobalInputLock& globalInputLock,
-                   Overrides::TapInputOverride& tapOverride, PlayRecorder::IPlayRecorder& recorder);
-    void PreInit() override;
-
     void OnPointerClick(const Engine::PointerEvent& event) override;
     /// Fires unless taps are overridden or another tap has the lock. A replay calls this directly.
     void OnTap(const Engine::Vector3& tapPosition);
-
-    void SetColliderActive(bool isActive) override;
-
-private:
-    Engine::Handle<Engine::Collider> tapCollider;
-    Services::GlobalInputLock* inputLock = nullptr;
-    Overrides::TapInputOverride* tapInputOverride = nullptr;
-    PlayRecorder::IPlayRecorder* playRecorder = nullptr;
 };
 
 /// One trigger over several colliders. It asks neither the tap override nor the lock, and records nothing.

@@ -6,6 +6,22 @@
 #include "OstrelScript/Triggers/ITriggerControl.h"
 #include "OstrelScript/Triggers/MonoTrigger.h"
 
+namespace Engine {
+class Collider;
+}
+
+namespace OstrelScript::Overrides {
+class TapInputOverride;
+}
+
+namespace OstrelScript::PlayRecorder {
+class IPlayRecorder;
+}
+
+namespace OstrelScript::Services {
+class GlobalInputLock;
+}
+
 namespace OstrelScript {
 class IFloatingText;
 }
@@ -43,6 +59,7 @@ protected:
     /// Also anchors floating texts and choices there.
     void SetTapPosition(const Engine::Vector3& position);
     void LogTap(bool isOn) const;
+    IFloatingText& Remarks() const { return *floatingText; }
 
 private:
     void OnIsAwaitedChanged() final { RefreshCollider(); }
@@ -51,6 +68,29 @@ private:
     bool isEnabled = false;
     IFloatingText* floatingText = nullptr;
     Text::FloatingChoiceService* floatingChoice = nullptr;
+};
+
+/// A touch trigger on the collider of its own object, whose taps are recorded and can be refused.
+class GuardedTrigger : public TouchTrigger {
+public:
+    void Construct(Services::InitService& initService, IFloatingText& floatingTextService,
+                   Text::FloatingChoiceService& floatingChoiceService, Services::GlobalInputLock& globalInputLock,
+                   Overrides::TapInputOverride& tapOverride, PlayRecorder::IPlayRecorder& recorder);
+    void PreInit() final;
+
+    void SetColliderActive(bool isActive) final;
+
+protected:
+    /// False while taps are overridden or another tap has the lock.
+    bool AdmitTap();
+    bool IsColliderOn() const;
+    PlayRecorder::IPlayRecorder& Recorder() const { return *playRecorder; }
+
+private:
+    Engine::Handle<Engine::Collider> tapCollider;
+    Services::GlobalInputLock* inputLock = nullptr;
+    Overrides::TapInputOverride* tapInputOverride = nullptr;
+    PlayRecorder::IPlayRecorder* playRecorder = nullptr;
 };
 
 }

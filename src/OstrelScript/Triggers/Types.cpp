@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/TypeRegistry.h"
 #include "OstrelScript/Triggers/BasicTriggers.h"
+#include "OstrelScript/Triggers/ItemTrigger.h"
 #include "OstrelScript/Triggers/TapTrigger.h"
 #include "OstrelScript/Triggers/UITriggers.h"
 
@@ -17,6 +18,7 @@ void RegisterTriggerTypes(Engine::TypeRegistry& types) {
     types.Add<TapCatherBehaviour>("TapCatherBehaviour");
     types.Add<TapTrigger>("TapTrigger");
     types.Add<TapCollidersTrigger>("TapCollidersTrigger");
+    types.Add<ItemTrigger>("ItemTrigger");
     types.Add<UIButtonTrigger>("UIButtonTrigger");
     types.Add<UIRaycastEnabler>("UIRaycastEnabler");
 }

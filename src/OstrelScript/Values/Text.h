@@ -5,6 +5,7 @@
 #include "Engine/Math/Math.h"
 
 #include <string>
+#include <utility>
 
 // How values read in logs and descriptions.
 namespace OstrelScript {
@@ -30,6 +31,16 @@ std::string ToText(const T& value) {
 template <class T>
 std::string NameOf(const Engine::Handle<T>& link) {
     return link ? link->Name() : "NOT_SET";
+}
+
+/// The items' text forms with "; " between them.
+template <class Range>
+std::string JoinTexts(const Range& items) {
+    std::string joined;
+    const char* separator = "";
+    for (const auto& item : items)
+        joined += std::exchange(separator, "; ") + ToText(item);
+    return joined;
 }
 
 /// The text, or "NOT_SET" when it is empty.
