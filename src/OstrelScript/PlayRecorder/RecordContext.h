@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class Scene;
+}
+
 namespace OstrelScript::CameraView {
 class IViewStateMachine;
 }
@@ -7,6 +11,7 @@ class IViewStateMachine;
 namespace OstrelScript::Inventory {
 class IInventorySubset;
 class Item3dDisplay;
+struct Scene3dItemList;
 }
 
 namespace OstrelScript::SceneGuid {
@@ -27,13 +32,15 @@ namespace OstrelScript::PlayRecorder {
 struct RecordContext {
     RecordContext(SceneGuid::IGuidRepository& guids, Inventory::IInventorySubset& inventory,
                   Services::IBackButtonService& back, Text::DialogBehavior& dialog, CameraView::IViewStateMachine& view,
-                  Inventory::Item3dDisplay& display)
+                  Inventory::Item3dDisplay& display, const Inventory::Scene3dItemList& items, Engine::Scene& level)
         : guidRepository(guids),
           inventorySubset(inventory),
           backButtonService(back),
           dialogBehavior(dialog),
           viewStateMachine(view),
-          item3dDisplay(display) {}
+          item3dDisplay(display),
+          itemList(items),
+          scene(level) {}
 
     SceneGuid::IGuidRepository& guidRepository;
     Inventory::IInventorySubset& inventorySubset;
@@ -41,6 +48,8 @@ struct RecordContext {
     Text::DialogBehavior& dialogBehavior;
     CameraView::IViewStateMachine& viewStateMachine;
     Inventory::Item3dDisplay& item3dDisplay;
+    const Inventory::Scene3dItemList& itemList;
+    Engine::Scene& scene;
 };
 
 }

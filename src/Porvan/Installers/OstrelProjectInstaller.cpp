@@ -1,0 +1,66 @@
+#include "Porvan/Installers/OstrelProjectInstaller.h"
+
+#include "Engine/Assets/Template.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Reflection/Type.h"
+#include "Engine/Scene/Scene.h"
+#include "OstrelScript/LevelSave/FileManager.h"
+#include "OstrelScript/WorldBindings.h"
+#include "Porvan/Ads/AdRewardProviderBehaviour.h"
+#include "Porvan/Ads/AdSettings.h"
+#include "Porvan/Ads/AdmobProvider.h"
+#include "Porvan/Ads/ConsentManager.h"
+#include "Porvan/LevelSave/PlayRecordSaveToFile.h"
+#include "Porvan/Menu/LoadScreenBehaviour.h"
+#include "Porvan/PlayRecorder/PlayRecorderService.h"
+
+namespace Porvan {
+
+using Engine::Container;
+
+void OstrelProjectInstaller::Describe(Engine::Type<OstrelProjectInstaller>& type) {
+    type.Field("fps", &OstrelProjectInstaller::fps)
+        .Field("setFPS", &OstrelProjectInstaller::setFPS)
+        .Field("showFPS", &OstrelProjectInstaller::showFPS)
+        .Field("fpsCounter", &OstrelProjectInstaller::fpsCounter)
+        .Field("loadScreenTemplate", &OstrelProjectInstaller::loadScreenTemplate)
+        .Field("audioMixer", &OstrelProjectInstaller::audioMixer)
+        .Field("adSettings", &OstrelProjectInstaller::adSettings);
+}
+
+void OstrelProjectInstaller::InstallBindings(Container& container) {
+    Engine::Log::Info("Setting up project dependencies");
+    FPSBinding(container);
+    GlobalManagers(container);
+}
+
+void OstrelProjectInstaller::FPSBinding(Container& container) {
+    if (setFPS)
+        container.Resolve<Engine::Screen>().SetTargetFrameRate(fps);
+    if (showFPS)
+        GetScene().Instantiate(*fpsCounter);
+}
+
+void OstrelProjectInstaller::GlobalManagers(Container& container) {
+    container.Bind<OstrelScript::LevelSave::FileManager>();
+    container.BindTemplate<Menu::LoadScreenBehaviour>(loadScreenTemplate);
+    BindPlayer(container);
+    BindAds(container);
+    container.Bind<LevelSave::PlayRecordSaveToFile>();
+    container.Bind<PlayRecorder::PlayRecorderService, OstrelScript::PlayRecorder::IPlayRecorder>();
+    OstrelScript::BindAudio(container, *audioMixer);
+}
+
+void OstrelProjectInstaller::BindPlayer([[maybe_unused]] Container& container) {}
+
+void OstrelProjectInstaller::BindAds(Container& container) {
+    container.BindInstance(*adSettings);
+    container.Bind<Ads::ConsentManager>();
+    container.Bind<Ads::AdRewards>();
+    container.Bind<Ads::AdmobProvider, Ads::IAdmobProvider>();
+    container.BindComponent<Ads::AdRewardProviderBehaviour>().Eager();
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Engine/Scene/Installer.h"
+
+namespace Engine {
+class AudioMixer;
+}
+
+namespace Porvan::Ads {
+struct AdSettings;
+}
+
+namespace Porvan {
+
+/// Binds the managers that last for the whole run.
+class OstrelProjectInstaller final : public Engine::Installer {
+public:
+    static void Describe(Engine::Type<OstrelProjectInstaller>& type);
+
+    void InstallBindings(Engine::Container& container) override;
+
+private:
+    void FPSBinding(Engine::Container& container);
+    void GlobalManagers(Engine::Container& container);
+    void BindPlayer(Engine::Container& container);
+    void BindAds(Engine::Container& container);
+
+    int fps = 60;
+    bool setFPS = false;
+    bool showFPS = false;
+    Engine::Handle<Engine::Template> fpsCounter;
+
+    Engine::Handle<Engine::Template> loadScreenTemplate;
+    Engine::Handle<Engine::AudioMixer> audioMixer;
+    Engine::Handle<Ads::AdSettings> adSettings;
+};
+
+}

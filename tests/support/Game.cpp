@@ -1,0 +1,112 @@
+#include "support/Game.h"
+
+#include "OstrelScript/ITransitionMonitor.h"
+#include "Platform/Services/Database.h"
+#include "Quenby/Types.h"
+
+namespace Testing {
+
+using namespace ZSystem::GameState;
+
+namespace {
+
+/// Covers the ticks that a script skips at its start, and those from a tap to its first effect.
+constexpr int QuietFrames = 10;
+
+TestWorld::Options OnDevice(const Game::Device& device, const TestWorld::Options& options) {
+    return {.registerTypes =
+                [own = options.registerTypes](Engine::TypeRegistry& types) {
+                    Quenby::RegisterGameTypes(types);
+                    if (own)
+                        own(types);
+                },
+            .installPlatform =
+                [own = options.installPlatform, folder = device.services->path](Engine::Container& container) {
+                    container.BindValue(Platform::DatabaseFolder{folder});
+                    if (own)
+                        own(container);
+                },
+            .disk = device.disk};
+}
+
+}
+
+Game::Game(const Device& device, const Options& options)
+    : TestWorld(OnDevice(device, options)),
+      services(device.services),
+      stateListener([this](const Engine::LogMessage& message) {
+          constexpr std::string_view Entering = "EnterState ZSystem.GameState.";
+          if (message.text.starts_with(Entering))
+              states.emplace_back(message.text.substr(Entering.size(), message.text.find(',') - Entering.size()));
+      }) {}
+
+Game::~Game() {
+    Shutdown();
+}
+
+void Game::Boot() {
+    Launch();
+    const Engine::Handle<Engine::SceneObject> form = Object("ConsentForm");
+    WaitFor("the start-up", [&] { return !form || form->IsActiveSelf(); }, 90);
+    if (form)
+        AnswerConsent(true);
+    WaitFor("the first scene", [this] { return IsWaitingForPlayer(); }, 90);
+    Step(QuietFrames);
+}
+
+void Game::AnswerConsent(bool accept) {
+    WaitFor("the consent form", [this] { return Object("ConsentForm").IsActiveSelf(); });
+    hand.Tap(accept ? "ConsentForm/Panel/Accept" : "ConsentForm/Panel/Decline");
+}
+
+void Game::LoadProject(const Install& install) {
+    App().Scenes().LoadProject("project.json", install);
+}
+
+void Game::PlayLevel(const std::string& scene, bool withSave) {
+    if (App().Scenes().BuildOrder().empty())
+        LoadProject();
+    const std::size_t before = states.size();
+    Machine().ChangeState<LoadLevelState>({scene, withSave});
+    WaitFor(scene, [&] { return states.size() > before && State() == "PlayLevelState"; });
+    Step(QuietFrames);
+}
+
+Game::Device Game::Quit() {
+    App().SetPaused(true);
+    Shutdown();
+    return {ShareDisk(), services};
+}
+
+void Game::WaitFor(std::string_view what, const std::function<bool()>& condition, float seconds) {
+    if (StepUntil(condition, seconds))
+        return;
+    std::string message =
+        fmt::format(R"(waited in vain for {}, in scene "{}" and state "{}")", what, GetScene().Name(), State());
+    for (const std::string& error : TakeErrors())
+        message += "\n  " + error;
+    throw Engine::Error(message);
+}
+
+void Game::WaitForState(std::string_view state) {
+    WaitFor(state, [&] { return State() == state; });
+}
+
+void Game::WaitForScene(std::string_view scene) {
+    WaitFor(scene, [&] { return GetScene().Name() == scene && IsWaitingForPlayer(); });
+}
+
+void Game::Settle() {
+    int quiet = 0;
+    WaitFor("the level to come to rest", [&] {
+        const auto* monitor = GetScene().Scope().TryResolve<Porvan::LevelSave::ITransitionMonitor>();
+        quiet = monitor && monitor->IsTransitioning() ? 0 : quiet + 1;
+        return quiet > QuietFrames;
+    });
+}
+
+bool Game::IsWaitingForPlayer() const {
+    return State() == "MenuState" || State() == "DioramaState" || State() == "PlayLevelState";
+}
+
+}
