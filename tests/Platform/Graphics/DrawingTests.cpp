@@ -94,6 +94,15 @@ TEST_F(Drawing, AnObjectCanStandBeforeACameraCanvasButNotAScreenCanvas) {
     EXPECT_THAT(At(), Shows("#00ff00"));
 }
 
+TEST_F(Drawing, ACanvasInTheWorldStandsAmongTheObjects) {
+    Load(R"({ "name": "Near", "components": [{ "$type": "Card", "material": { "unlit": true } }] },
+        { "name": "Sign", "position": [0, 0, 1], "scale": 0.01, "components": [
+            { "$type": "Canvas", "space": "World", "size": 300 }, { "$type": "Image", "color": "#00ff00", "cornerRadius": 150 }] })");
+    EXPECT_THAT(At(), Shows("#ffffff"));
+    EXPECT_THAT(At({1.3f, 0, 1}), Shows("#00ff00"));
+    EXPECT_THAT(At({1.3f, 1.3f, 1}), Shows("#0000ff"));
+}
+
 TEST_F(Drawing, CamerasStackByDepthAndRenderToTextures) {
     Load(R"({ "name": "Room", "components": [{ "$type": "Card", "size": 3, "material": { "unlit": true } }] },
         { "name": "Item", "layer": 3, "position": [0, 0, 5], "components": [

@@ -1,4 +1,5 @@
 #include "Engine/App/FrameLoop.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Input/InputDevices.h"
 #include "Platform/Window/MainLoop.h"
 #include "support/DrawnWorld.h"
@@ -29,6 +30,19 @@ TEST(MainLoop, RunsNoFrameWhileMinimisedAndPausesBeforeItQuits) {
     });
     MainLoop(world.window, world.App()).Run();
     EXPECT_THAT(seen, testing::ElementsAre("frame", "pause", "resume", "frame", "pause"));
+}
+
+TEST(MainLoop, DoesNotOutrunTheTargetFrameRate) {
+    Testing::DrawnWorld world;
+    world.Resolve<Screen>().SetTargetFrameRate(20);
+    int frames = 0;
+    const Subscription framing = world.Resolve<FrameLoop>().Subscribe(FramePhase::Drawing, [&] {
+        if (++frames == 6)
+            world.App().Quit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    MainLoop(world.window, world.App()).Run();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
 TEST(MainLoop, FeedsTheMouseAsAFingerAndEscapeAsTheBackKey) {
