@@ -3,12 +3,14 @@
 Points lie in a 100 x 100 square with y down.
 """
 
+import functools
 import math
 import struct
 import zlib
 from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
+BLOCK = 8
 
 
 def circle(cx, cy, radius):
@@ -91,19 +93,79 @@ def write_png(path, width, height, pixel):
     )
 
 
-def paint(path, layers, size=128):
-    """Paints (shape, "#rrggbb") layers, bottom first, on a clear square."""
-    layers = [(shape, bytes.fromhex(color[1:])) for shape, color in layers]
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: (math.hypot((x - cx) / rx, (y - cy) / ry) - 1) * min(rx, ry)
+
+
+def leaf(base, tip, width):
+    """A pointed oval."""
+    half = math.dist(base, tip) / 2
+    radius = (half * half + width * width / 4) / width
+    shift = (radius - width / 2) / (2 * half)
+    cx, cy = (base[0] + tip[0]) / 2, (base[1] + tip[1]) / 2
+    dx, dy = (tip[1] - base[1]) * shift, (base[0] - tip[0]) * shift
+    return both(circle(cx + dx, cy + dy, radius), circle(cx - dx, cy - dy, radius))
+
+
+def frond(x, y, length, degrees, bend=40, pairs=9):
+    """The stem and leaflets of a fern, as separate shapes."""
+    stem, shapes = [(x, y)], []
+    for i in range(1, pairs + 2):
+        heading = degrees + bend * i / (pairs + 1)
+        stem.append(polar(*stem[-1], length / (pairs + 2), heading))
+        reach = length * 0.27 * (1.12 - i / (pairs + 1)) ** 0.75
+        for side in (-62, 62) if i <= pairs else (0,):
+            shapes.append(leaf(stem[-1], polar(*stem[-1], reach * (1 if side else 2), heading + side), length / pairs * 0.6))
+    return [line(stem, length / 55), *shapes]
+
+
+def everywhere(x, y):
+    return -math.inf
+
+
+def gradient(*stops):
+    """An ink that passes through (y, "#rrggbb") stops from the top down."""
+    stops = [(at, bytes.fromhex(color[1:])) for at, color in stops]
+
+    def ink(x, y):
+        for (top, above), (bottom, below) in zip(stops, stops[1:]):
+            if y <= bottom or bottom == stops[-1][0]:
+                share = min(max((y - top) / (bottom - top), 0), 1)
+                return [a + (b - a) * share for a, b in zip(above, below)]
+
+    return ink
+
+
+def paint(path, layers, size=128, height=None):
+    """Paints (shape, ink) layers, bottom first, on a clear picture that is 100 wide.
+
+    An ink is "#rrggbb", "#rrggbbaa" or a function from a point to such numbers. A list of shapes shares one.
+    """
+
+    def as_function(ink):
+        color = None if callable(ink) else bytes.fromhex(ink[1:])
+        return ink if callable(ink) else lambda x, y: color
+
+    layers = [(one, as_function(ink)) for shape, ink in layers for one in (shape if isinstance(shape, list) else [shape])]
     step = 100 / size
 
+    @functools.cache
+    def near(left, top):
+        """The layers that can touch a block of pixels."""
+        x, y = (left + 0.5) * BLOCK * step, (top + 0.5) * BLOCK * step
+        return [layer for layer in layers if layer[0](x, y) < BLOCK * step]
+
     def pixel(column, row):
+        x, y = (column + 0.5) * step, (row + 0.5) * step
         # Clear pixels keep the bottom layer's colour, so that filtering leaves no dark fringe.
-        color, alpha = layers[0][1], 0
-        for shape, ink in layers:
-            cover = min(max(0.5 - shape((column + 0.5) * step, (row + 0.5) * step) / step, 0), 1)
+        color, alpha = layers[0][1](x, y)[:3], 0
+        for shape, ink in near(column // BLOCK, row // BLOCK):
+            cover = min(max(0.5 - shape(x, y) / step, 0), 1)
             if cover > 0:
+                wet = ink(x, y)
+                cover *= wet[3] / 255 if len(wet) > 3 else 1
                 alpha += cover * (1 - alpha)
-                color = [old + (new - old) * cover / alpha for old, new in zip(color, ink)]
+                color = [old + (new - old) * cover / (alpha or 1) for old, new in zip(color, wet)]
         return (*color, alpha * 255)
 
-    write_png(path, size, size, pixel)
+    write_png(path, size, height or size, pixel)

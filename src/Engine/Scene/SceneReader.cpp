@@ -3,6 +3,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Serialization/TemplateParameters.h"
 #include "Engine/Serialization/ValueReader.h"
 
 #include <nlohmann/json.hpp>
@@ -14,9 +15,9 @@ namespace {
 constexpr int MaximumObjects = 100'000;
 constexpr int MaximumDepth = 128;
 
-constexpr std::array<std::string_view, 13> ObjectMembers{"name",       "position", "rotation",  "scale",  "components",
+constexpr std::array<std::string_view, 14> ObjectMembers{"name",       "position", "rotation",  "scale",  "components",
                                                          "children",   "$id",      "$template", "active", "layer",
-                                                         "$overrides", "$guid",    "$comment"};
+                                                         "$overrides", "$guid",    "$comment",  "$with"};
 
 /// Works in two passes, so that a link can point anywhere: first every object and component is made, then the fields
 /// of the components are read.
@@ -42,7 +43,7 @@ public:
     void ReadTemplate(const Template& source, SceneObject& object) {
         openTemplates.push_back(&source);
         object.SetName(source.Name());
-        Fill(object, source.Root(), scopes.front());
+        Fill(object, scopes.front().root, scopes.front());
         ReadFields();
     }
 
@@ -76,6 +77,8 @@ private:
         }
 
         IdScope* inner = node.contains("$template") ? &FillFromTemplate(object, node, scope) : nullptr;
+        if (!inner && node.contains("$with"))
+            reader.Fail(R"("$with" needs a "$template")");
         if (const Json* overrides = FindMember(node, "$overrides")) {
             if (!inner)
                 reader.Fail(R"("$overrides" needs a "$template")");
@@ -102,7 +105,12 @@ private:
         if (!hasName)
             object.SetName(source.Name());
 
-        IdScope& inner = scopes.emplace_back(source.Root(), source.File(), &scope);
+        const Json* description = &source.Root();
+        if (const Json* arguments = FindMember(node, "$with"); arguments || description->contains("$parameters"))
+            description =
+                &filledIn.emplace_back(reader.Placed([&] { return WithParameters(source.Root(), arguments); }));
+
+        IdScope& inner = scopes.emplace_back(*description, source.File(), &scope);
         inner.guidPrefix = scope.guidPrefix;
         if (&node == &scope.root)
             scope.base = &inner;
@@ -111,7 +119,7 @@ private:
 
         openTemplates.push_back(&source);
         named.push_back(hasName ? &object : nullptr);
-        Fill(object, source.Root(), inner);
+        Fill(object, *description, inner);
         named.pop_back();
         openTemplates.pop_back();
         return inner;
@@ -201,6 +209,8 @@ private:
     }
 
     Assets& assets;
+    /// The descriptions of the instances that have parameters.
+    std::deque<Json> filledIn;
     std::deque<IdScope> scopes;
     ValueReader reader;
     std::vector<const Template*> openTemplates;
@@ -221,7 +231,9 @@ void ReadScene(const std::string& file, Scene& scene, Assets& assets, std::vecto
 }
 
 void ReadTemplate(const Template& source, SceneObject& object, Assets& assets) {
-    SceneReader(source.Root(), source.File(), assets).ReadTemplate(source, object);
+    const Json description = source.Root().contains("$parameters") ? WithParameters(source.Root(), nullptr) : Json();
+    SceneReader(description.is_null() ? source.Root() : description, source.File(), assets)
+        .ReadTemplate(source, object);
 }
 
 }

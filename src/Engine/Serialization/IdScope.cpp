@@ -32,6 +32,8 @@ std::optional<IdScope::Entry> IdScope::FindWithin(std::string_view path) {
 }
 
 std::optional<IdScope::Entry> IdScope::Find(std::string_view path) {
+    if (path.starts_with(Outward))
+        return outer ? outer->Find(path.substr(Outward.size())) : std::nullopt;
     for (IdScope* scope = this; scope; scope = scope->outer) {
         if (const auto entry = scope->FindWithin(path))
             return entry;

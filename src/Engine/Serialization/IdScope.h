@@ -10,6 +10,9 @@ namespace Engine {
 
 /// The `$id`s of one file, or of one instance of a template.
 struct IdScope {
+    /// Before a path, starts the search in the file that uses the template.
+    static constexpr std::string_view Outward = "../";
+
     struct Entry {
         /// A scene object or component, which exist before any field is read; or else
         Object* object = nullptr;
