@@ -14,6 +14,7 @@
 #include "OstrelScript/Instructions/Trigger/Types.h"
 #include "OstrelScript/Instructions/View/Types.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
+#include "OstrelScript/Inventory/Types.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/Services/AchievementService.h"
 #include "OstrelScript/Services/AmbientSettingsService.h"
@@ -64,6 +65,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Add<CameraView::CameraTransformData>("CameraTransformData");
     types.Add<std::vector<int>>("List<int>");
 
+    Inventory::RegisterItemDisplayTypes(types);
     Instructions::Animation::RegisterAnimationTypes(types);
     Instructions::Audio::RegisterAudioTypes(types);
     Instructions::Cards::RegisterCardsTypes(types);

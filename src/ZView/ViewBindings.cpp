@@ -2,10 +2,12 @@
 
 #include "Engine/Container/Container.h"
 #include "Engine/Scene/Component.h"
+#include "OstrelScript/Inventory/Item3dDisplay.h"
 #include "OstrelScript/UI/UiSettings.h"
 #include "ZView/BackButton/GameBackArrowUI.h"
 #include "ZView/Input/InputBehaviour.h"
 #include "ZView/Inspection/ItemInspectorBehaviour.h"
+#include "ZView/Inventory/InventoryViewBehaviour.h"
 #include "ZView/Overrides/OverrideManager.h"
 #include "ZView/Reporting/ViewTransitionReporter.h"
 #include "ZView/Rooms/RoomManager.h"
@@ -33,6 +35,11 @@ void BindViewLayer(Engine::Container& container, const std::vector<Engine::Handl
     container.Bind<TriggerLevelSave>().Eager();
     container.Bind<ViewTransitionReporter, ViewTransitionReporter, IViewTransitionReporter>().Eager();
 
+    container
+        .BindTemplate<Inventory::InventoryViewBehaviour, OstrelScript::Inventory::IInventorySubset>(
+            templates.inventoryTemplate)
+        .Eager();
+    container.BindTemplate<OstrelScript::Inventory::Item3dDisplay>(templates.item3dTemplate).Eager();
     container.BindTemplate<ItemInspectorBehaviour>(templates.itemInspectTemplate, &mainCamera).Eager();
     container.BindTemplate<GameBackArrowUI>(templates.backArrowTemplate).Eager();
 

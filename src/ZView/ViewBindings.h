@@ -16,7 +16,8 @@ struct UiSettings;
 
 namespace ZView {
 
-/// Binds the view's world, its facades and savers, the back arrow and the item inspector in a level's scope.
+/// Binds the view's world, its facades and savers, the back arrow, the inventory bar, the 3D item display and the
+/// inspector in a level's scope.
 void BindViewLayer(Engine::Container& container, const std::vector<Engine::Handle<OstrelScript::Room>>& rooms,
                    const OstrelScript::UiSettings& templates, Engine::SceneObject& mainCamera);
 

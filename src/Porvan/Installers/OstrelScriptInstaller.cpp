@@ -9,7 +9,6 @@
 #include "OstrelScript/Audio/AudioSourcesProvider.h"
 #include "OstrelScript/CameraView/ViewInputController.h"
 #include "OstrelScript/CameraView/ViewSettings.h"
-#include "OstrelScript/Inventory/Item3dDisplay.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/ScriptBindings.h"
 #include "OstrelScript/Services/LevelTimer.h"
@@ -71,8 +70,6 @@ void OstrelScriptInstaller::BindWorld(Container& container) {
 }
 
 void OstrelScriptInstaller::BindView(Container& container) {
-    container.Bind<StandIns::EmptyInventory, Inventory::IInventorySubset>();
-    container.BindComponent<Inventory::Item3dDisplay>();
     ZView::BindViewLayer(container, rooms, *uiSettings, mainCamera->Owner());
     container.Bind<Porvan::Input::RotateInputManager>().Eager();
 }

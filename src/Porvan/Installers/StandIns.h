@@ -1,44 +1,12 @@
 #pragma once
 
-#include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "OstrelScript/IFloatingText.h"
-#include "OstrelScript/Inventory/IInventorySubset.h"
 #include "OstrelScript/PlayRecorder/IPlayRecorder.h"
 #include "OstrelScript/Services/IProgressManager.h"
 
-// The least that lets a level run without the inventory, floating texts and the play recorder.
+// The least that lets a level run without floating texts and the play recorder.
 namespace OstrelScript::StandIns {
-
-class EmptyInventory final : public Inventory::IInventorySubset {
-public:
-    using Item = Inventory::InventoryItem;
-
-    void AddItem(const Item&, const Engine::Transform&) override {}
-    void AddItemInstant(const Item&) override {}
-    void RemoveItem(const Item&, bool) override {}
-    void ReturnItem(const Item&, const Engine::Transform*) override {}
-    const Item& GetItem(int) const override { throw Engine::Error("the inventory is empty"); }
-    int GetItemIndex(const Item&) const override { return -1; }
-    void SelectItem(const Item&) override {}
-    void Deselect() override {}
-    void Show3d(int) override {}
-    void Hide3d() override {}
-    bool IsOpen() const override { return false; }
-    int SelectedIndex() const override { return -1; }
-    void SetSelectedIndex(int) override {}
-    bool IsDragging() const override { return isDragging; }
-    void SetIsDragging(bool value) override { isDragging = value; }
-    std::optional<Inventory::ItemDrop> IsValidDrop(const Engine::Vector2&) const override { return {}; }
-    void HighlightUseCell(const Item&) override {}
-    void HighlightOpenCell(const Item&) override {}
-    void HighlightStop(const Item&) override {}
-    void UpdateCell(int, int, int) override {}
-    void InvokeInventoryChanged(int, int) override {}
-
-private:
-    bool isDragging = false;
-};
 
 class FloatingText final : public IFloatingText {
 public:

@@ -24,6 +24,8 @@ struct InventoryCell {
 struct InventoryCellHighlight {
     bool useHighlight = false;
     bool openHighlight = false;
+
+    std::string ToString() const;
 };
 
 struct InventorySelectStatus {

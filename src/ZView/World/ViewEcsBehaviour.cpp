@@ -2,7 +2,8 @@
 
 #include "ZView/Closeups/CloseupSystems.h"
 #include "ZView/Input/InputSystems.h"
-#include "ZView/Inventory/InventoryComponents.h"
+#include "ZView/Inspection/InspectSystems.h"
+#include "ZView/Inventory/InventorySystems.h"
 #include "ZView/Overrides/OverrideSystems.h"
 #include "ZView/Reporting/ReportSystems.h"
 #include "ZView/Rooms/MoveRoomSystems.h"
@@ -57,6 +58,24 @@ void AddSystems(Engine::SystemList<SharedData>& systems) {
         BackSignalDisambiguationSystem,
         CloseupExitSignalSystem,
 
+        // Inspection
+        InspectItemSignalSystem,
+        InspectItemZoomSignalSystem,
+        InspectItemZoomExitSignalSystem,
+        InspectItemEnterTransitionSystem,
+        InspectItemPreMoveEnterTransitionSystem,
+        InspectItemExitTransitionSystem,
+        InspectItemPostMoveExitTransitionSystem,
+        InspectItemZoomTransitionSystem,
+        InspectItemEnterFinishSystem,
+        InspectItemZoomFinishSystem,
+        InspectItemControlSystem,
+        InspectItemExitSignalSystem,
+        InspectItemExitFinishSystem,
+        InspectItemResetSignalSystem,
+        InspectItemResetTransitionSystem,
+        InspectItemResetFinishSystem,
+
         // Camera shake
         CameraShakeSignalSystem,
         CameraShakeStopSignalSystem,
@@ -77,6 +96,22 @@ void AddSystems(Engine::SystemList<SharedData>& systems) {
         ItemZoom3dTriggerSystem,
         TriggerLevelSystem,
         HintCloseupUpdateSystem,
+
+        // The inventory bar
+        InventoryOnBeginDragSystem,
+        InventoryOnEndDragSystem,
+        InventoryOnItemClickSystem,
+        InventoryOnShowHideSystem,
+        InventoryOnDragSystem,
+        InventoryUseItemSystem,
+        InventoryRemoveItemSystem,
+        InventoryAddItemSystem,
+        InventoryDragReturnSystem,
+        InventoryUpdateSystem,
+        InventoryOnDeselectSystem,
+        InventoryOnSelectionChange,
+        InventoryOnHighlightSystem,
+        InventoryHighlightSystem,
 
         // Out of the world
         ViewTransitionReportSystem,

@@ -6,9 +6,11 @@
 #include "OstrelScript/CameraView/ICameraShaker.h"
 #include "OstrelScript/CameraView/IViewStateMachine.h"
 #include "OstrelScript/CameraView/InspectItemObject.h"
+#include "OstrelScript/CameraView/ViewSettings.h"
 #include "OstrelScript/IViewTransitionReporter.h"
 #include "OstrelScript/Instructions/Definition.h"
 #include "OstrelScript/Instructions/View/ViewRequests.h"
+#include "OstrelScript/Inventory/Item3dDisplay.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/Services/GameStatus.h"
 
@@ -214,6 +216,47 @@ public:
 
 private:
     IViewStateMachine& view;
+};
+
+/// Zooms on the item in the 3D display.
+struct Item3dZoom final : Definition<Item3dZoom, class Item3dZoomInstruction> {
+    Item3dZoomData zoomData;
+
+    static void Describe(Engine::Type<Item3dZoom>& type) { type.Field("zoomData", &Item3dZoom::zoomData); }
+    std::string Description() const override { return fmt::format("ITEM3D zoom \t<{}>", ToText(zoomData)); }
+};
+
+class Item3dZoomInstruction final : public OneShot<Item3dZoom> {
+public:
+    Item3dZoomInstruction(const Item3dZoom& definition, Inventory::Item3dDisplay& display,
+                          const CameraView::ViewSettings& settings)
+        : OneShot(definition), display(display), settings(settings) {}
+
+    void PreUpdate(IRegisters&) override {
+        Item3dZoomData zoom = data.zoomData;
+        if (!zoom.customDuration)
+            zoom.duration = settings.inventory3dZoomDuration;
+        display.Zoom(zoom);
+    }
+
+private:
+    Inventory::Item3dDisplay& display;
+    const CameraView::ViewSettings& settings;
+};
+
+struct Item3dZoomExit final : Definition<Item3dZoomExit, class Item3dZoomExitInstruction> {
+    std::string Description() const override { return "ITEM3D zoom out"; }
+};
+
+class Item3dZoomExitInstruction final : public OneShot<Item3dZoomExit> {
+public:
+    Item3dZoomExitInstruction(const Item3dZoomExit& definition, Inventory::Item3dDisplay& display)
+        : OneShot(definition), display(display) {}
+
+    void PreUpdate(IRegisters&) override { display.ZoomOut(); }
+
+private:
+    Inventory::Item3dDisplay& display;
 };
 
 /// Waits until the view is at rest, then starts the move and goes on.
@@ -458,6 +501,8 @@ void RegisterViewTypes(Engine::TypeRegistry& types) {
     types.Add<InspectItemExit>("InspectItemExit");
     types.Add<InspectItemZoom>("InspectItemZoom");
     types.Add<InspectItemZoomExit>("InspectItemZoomExit");
+    types.Add<Item3dZoom>("Item3dZoom");
+    types.Add<Item3dZoomExit>("Item3dZoomExit");
     types.Add<RoomMove>("RoomMove");
     types.Add<RotateToViewInstant>("RotateToViewInstant");
     types.Add<RotateToView>("RotateToView");
