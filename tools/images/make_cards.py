@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the face and the back of each character's cards into content/cards/. A card is 100 wide and 150 high."""
+"""Draws each character's cards into content/cards/, and their portrait for dialogs into content/portraits/.
+
+A card is 100 wide and 150 high.
+"""
 
 from drawing import (
     arc, both, box, circle, ellipse, frond, gradient, leaf, line, outline, paint, polar, polygon, star, union, without,
@@ -65,6 +68,27 @@ def botanist():
             (frond(62, 44, 26, 25, 40, 5), "#a8e0a0")]
 
 
+def wren():
+    fringe = without(ellipse(50, 57, 23, 22), ellipse(54, 70, 21, 19), box(0, 66, 100, 150))
+    braids = [circle(50 + side * (22 + i), 72 + i * 7, 5.5 - i * 0.5) for side in (-1, 1) for i in range(4)]
+    return [shoulders("#5a84a0"), (box(37, 86, 63, 96, 5), "#e2715a"), (braids, "#6a4028"), *head("#f2c6a0"), (fringe, "#6a4028"),
+            ([circle(x, y, 0.6) for x, y in ((36, 68), (39, 69), (61, 69), (64, 68))], "#b5703f"),
+            ([ellipse(47, 39, 22, 9), line([(46, 31), (47, 27)], 2.5)], "#f5b040")]
+
+
+def within(frame, layers):
+    return [(both(one, frame), ink) for shape, ink in layers for one in (shape if isinstance(shape, list) else [shape])]
+
+
+def paint_portrait(figure, light, dark):
+    def lifted(shape):
+        return lambda x, y: shape(x, y + 11)
+
+    disc = circle(50, 61, 47)
+    layers = [(disc, gradient((0, light), (130, dark))), *within(disc, figure()), (outline(disc, 3), GOLD)]
+    paint(f"portraits/{figure.__name__}.png", [(lifted(shape), ink) for shape, ink in layers], 256)
+
+
 def key(x, y, r):
     return [outline(circle(x, y - r * 0.55, r * 0.36), r * 0.18), line([(x, y - r * 0.15), (x, y + r * 0.9)], r * 0.18),
             *(line([(x, y + r * at), (x + r * 0.36, y + r * at)], r * 0.18) for at in (0.5, 0.84))]
@@ -96,12 +120,13 @@ CHARACTERS = {
 }
 
 if __name__ == "__main__":
+    paint_portrait(wren, "#c8dcc0", "#5a8a78")
     for portrait, (emblem, light, dark) in CHARACTERS.items():
         blank = [(box(0, 0, 100, 150, 8), PAPER), (box(4, 4, 96, 146, 5), dark)]
-        figure = [(both(one, WINDOW), ink) for shape, ink in portrait() for one in (shape if isinstance(shape, list) else [shape])]
+        paint_portrait(portrait, light, dark)
         sprigs = frond(36, 134, 26, -88, 10, 6) + frond(64, 134, 26, 88, -10, 6)
         paint(f"cards/{portrait.__name__}.png", [
-            *blank, (WINDOW, gradient((10, light), (150, dark))), (circle(50, 58, 35), "#ffffff30"), *figure,
+            *blank, (WINDOW, gradient((10, light), (150, dark))), (circle(50, 58, 35), "#ffffff30"), *within(WINDOW, portrait()),
             ([outline(WINDOW, 1.4), *sprigs, *emblem(50, 132, 10)], GOLD)], 256, 384)
         corners = frond(15, 135, 42, 25, 45, 7) + frond(85, 135, 42, -25, -45, 7) + frond(15, 15, 42, 155, -45, 7) + frond(85, 15, 42, 205, 45, 7)
         paint(f"cards/{portrait.__name__}Back.png", [
