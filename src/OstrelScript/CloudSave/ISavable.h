@@ -3,6 +3,8 @@
 #include "Engine/Core/Event.h"
 #include "OstrelScript/CloudSave/SaveData.h"
 
+#include <optional>
+
 namespace OstrelScript::CloudSave {
 
 /// Owns a part of the player's save.
@@ -24,7 +26,8 @@ public:
     virtual ~ISaveManager() = default;
 
     virtual SaveData Save(bool updateCloud) = 0;
-    virtual SaveData Load() = 0;
+    /// Nothing when the storage has no record; the owners then stay as they are.
+    virtual std::optional<SaveData> Load() = 0;
     virtual void Merge(const CloudData& cloudData) = 0;
 
     Engine::Event<const CloudData&> OnCloudDataChanged;
