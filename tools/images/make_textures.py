@@ -86,13 +86,13 @@ def wallpaperStars():
 
 
 def rugRound():
-    def ring(count, inner, outer, width, turn=0):
+    def petals(count, inner, outer, width, turn=0):
         return [leaf(polar(50, 50, inner, (i + turn) * 360 / count), polar(50, 50, outer, (i + turn) * 360 / count), width)
                 for i in range(count)]
 
     return [(everywhere, grey(0.56)), (outline(circle(50, 50, 46), 1.4), grey(1)), (circle(50, 50, 35), grey(0.74)),
-            (outline(circle(50, 50, 35), 1), grey(1)), (ring(32, 37, 44, 3), grey(0.92)), (ring(8, 7, 30, 9), grey(0.56)),
-            (ring(8, 14, 31, 5, 0.5) + [circle(50, 50, 4.5)], grey(1))]
+            (outline(circle(50, 50, 35), 1), grey(1)), (petals(32, 37, 44, 3), grey(0.92)), (petals(8, 7, 30, 9), grey(0.56)),
+            (petals(8, 14, 31, 5, 0.5) + [circle(50, 50, 4.5)], grey(1))]
 
 
 def rug():
@@ -191,6 +191,10 @@ def glow():
     return [(everywhere, lambda x, y: (255, 255, 255, 255 * max(1 - math.hypot(x - 50, y - 50) / 50, 0) ** 2))]
 
 
+def ring():
+    return [(outline(circle(50, 50, 44), 7), "#ffffff")]
+
+
 def windowLight():
     def ink(x, y):
         pane = min(box(left, top, left + 34, top + 36)(x, y) for left in (12, 54) for top in (10, 54))
@@ -208,7 +212,7 @@ SIZES = {
     boards: 256, wood: 128, brick: 256, flagstones: 256, tiles: 256, panels: 64, wallpaperFern: 256,
     wallpaperStripes: 64, wallpaperStars: 128, rugRound: 384, rug: 256, paper: 64, writing: 256, dusk: 256, night: 256,
     clockFace: 256, chart: 256, printFern: 256, printFlower: 256, printHouse: 256, glow: 64, windowLight: 64,
-    leafFall: 64,
+    leafFall: 64, ring: 128,
 }
 
 if __name__ == "__main__":

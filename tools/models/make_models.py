@@ -118,13 +118,13 @@ OVAL = ((0.12, 0.6), (0.38, 1), (0.7, 0.72))
 HEART = ((-0.12, 0.55), (0.15, 1), (0.55, 0.7))
 
 
-def grow_frond(model, yaw, pitch, droop, length, youth, pairs=15):
+def grow_frond(model, yaw, pitch, droop, length, youth, pairs=15, colors=(DEEP, FRESH)):
     point, across = times(heading(yaw, 0), 0.02), heading(yaw + 90, 0)
     for i in range(pairs + 2):
         share = i / (pairs + 1)
         lean = pitch - droop * share ** 1.3
         along, normal = heading(yaw, lean), heading(yaw, lean + 90)
-        color = mix(DEEP, FRESH, 0.5 * youth + 0.5 * share)
+        color = mix(*colors, 0.5 * youth + 0.5 * share)
         step = length / pairs * (1.3 - 0.7 * share)
         end = add(point, times(along, step))
         model.stem(point, end, times(across, 0.004), times(color, 0.8), normal)
@@ -142,6 +142,12 @@ def fern(model):
         for i in range(count):
             grow_frond(model, (i + youth) * 360 / count + random.uniform(-12, 12), pitch + random.uniform(-5, 5), droop,
                        length * random.uniform(0.9, 1.08), youth)
+
+
+def wiltedFern(model):
+    for i in range(10):
+        grow_frond(model, i * 137.5, random.uniform(45, 75), random.uniform(150, 175), random.uniform(0.45, 0.6), i / 10, 12,
+                   (rgb("#7a7a44"), rgb("#c8a05c")))
 
 
 def frond(model):
@@ -202,7 +208,7 @@ def books(model):
 
 
 if __name__ == "__main__":
-    for grow in (fern, frond, broadleaf, flowers, ivy, books):
+    for grow in (fern, wiltedFern, frond, broadleaf, flowers, ivy, books):
         random.seed(grow.__name__)
         grown = Model()
         grow(grown)

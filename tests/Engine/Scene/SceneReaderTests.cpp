@@ -117,8 +117,33 @@ TEST_F(SceneReader, InstancesOfATemplateHaveTheirOwnIdsOverridesAndGuids) {
     EXPECT_EQ(Guid::FromName("a").ToString(), "d228cb69-6f1a-8caf-7891-2b704e4a8964");
 }
 
+TEST_F(SceneReader, ParametersAreFilledInAndTheirLinksMeanWhatTheyDoWhereTheyAreWritten) {
+    world.AddContent("box.json", R"({"$parameters": {"turns": 1, "more": []}, "components": [
+        {"$type": "Panel", "$id": "panel", "turns": "@turns", "amounts": [2, "@more...", 3]}]})");
+    world.AddContent("crate.json", R"({"$parameters": {"extra": 4}, "components": [{"$type": "Panel", "$id": "panel"}],
+        "children": [{"name": "Inner", "$template": "box", "$with": {"turns": 7, "more": ["@extra", 5]}}]})");
+    world.Load(R"([
+        {"name": "Plain", "$template": "box"},
+        {"name": "Outside", "components": [{"$type": "Panel", "$id": "panel", "turns": 9}]},
+        {"$template": "crate", "$with": {"extra": {"$ref": "panel"}}}])");
+    const auto amountsOf = [&](const char* path) {
+        std::vector<float> amounts;
+        for (const auto& amount : world.Get<Panel>(path).amounts)
+            amounts.push_back(amount->Amount());
+        return amounts;
+    };
+
+    EXPECT_EQ(world.Get<Panel>("Plain").turns, 1);
+    EXPECT_THAT(amountsOf("Plain"), testing::ElementsAre(2, 3));
+    EXPECT_EQ(world.Get<Panel>("Inner").turns, 7);
+    EXPECT_THAT(amountsOf("Inner"), testing::ElementsAre(2, 9, 5, 3));
+    EXPECT_EQ(world.GetScene().Instantiate(world.Resolve<Assets>().Load<Template>("box")).GetComponent<Panel>()->turns,
+              1);
+}
+
 TEST_F(SceneReader, AMistakeNamesTheFileThePlaceAndWhatWasExpected) {
     world.AddContent("loop.json", R"({"name": "L", "children": [{"$template": "loop"}]})");
+    world.AddContent("shelf.json", R"({"$parameters": {"things": []}, "children": ["@things..."]})");
     world.AddContent("bad.json", R"({"$type": "Note", "nxt": 1})");
     const auto panel = [](std::string_view fields) {
         return fmt::format(R"([{{"name": "A", "$id": "a", "components": [{{"$type": "Panel", {}}}]}}])", fields);
@@ -133,6 +158,10 @@ TEST_F(SceneReader, AMistakeNamesTheFileThePlaceAndWhatWasExpected) {
         {R"([{"name": "A", "components": [{"$type": "Note"}]}])", "A: Note is not a component"},
         {R"([{"$id": "x"}, {"name": "B", "$id": "x"}])", R"(B: the $id "x" is used twice)"},
         {R"([{"$template": "loop"}])", R"(the template "loop" includes itself)"},
+        {R"([{"name": "A", "$template": "shelf", "$with": {"thing": []}}])",
+         R"(A: the template has no parameter "thing")"},
+        {R"([{"name": "A", "$template": "shelf", "$with": {"things": 1}}])", R"(A: "@things..." needs a list)"},
+        {R"([{"name": "A", "$with": {}}])", R"(A: "$with" needs a "$template")"},
         {panel(R"("amounts": [1, {"valu": 1}])"), R"(A/Panel.amounts[1]: no field "valu" in Fixed<float>)"},
         {panel(R"("turns": 1.5)"), "A/Panel.turns: expected a whole number"},
         {panel(R"("turns": 3000000000)"), "A/Panel.turns: expected a whole number"},
