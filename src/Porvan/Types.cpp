@@ -3,11 +3,13 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Porvan/Installers/OstrelScriptInstaller.h"
 #include "Porvan/PlayerBindings.h"
+#include "Porvan/ShellTypes.h"
 
 namespace Porvan {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterPlayerTypes(types);
+    RegisterShellTypes(types);
     types.Add<OstrelScript::OstrelScriptInstaller>("OstrelScriptInstaller");
 }
 

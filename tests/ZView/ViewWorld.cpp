@@ -8,6 +8,7 @@
 namespace Testing {
 
 ViewWorld::ViewWorld() {
+    App().Scenes().LoadProject("project.json");
     Open();
     Step(SkippedTicks + 3);
 }

@@ -7,14 +7,17 @@
 #include "Engine/Reflection/Type.h"
 #include "Engine/Scene/Scene.h"
 #include "OstrelScript/LevelSave/FileManager.h"
+#include "OstrelScript/Services/AchievementService.h"
 #include "OstrelScript/WorldBindings.h"
 #include "Porvan/Ads/AdRewardProviderBehaviour.h"
 #include "Porvan/Ads/AdSettings.h"
 #include "Porvan/Ads/AdmobProvider.h"
 #include "Porvan/Ads/ConsentManager.h"
+#include "Porvan/Energy/EnergySettings.h"
 #include "Porvan/LevelSave/PlayRecordSaveToFile.h"
 #include "Porvan/Menu/LoadScreenBehaviour.h"
 #include "Porvan/PlayRecorder/PlayRecorderService.h"
+#include "Porvan/PlayerBindings.h"
 
 namespace Porvan {
 
@@ -26,6 +29,8 @@ void OstrelProjectInstaller::Describe(Engine::Type<OstrelProjectInstaller>& type
         .Field("showFPS", &OstrelProjectInstaller::showFPS)
         .Field("fpsCounter", &OstrelProjectInstaller::fpsCounter)
         .Field("loadScreenTemplate", &OstrelProjectInstaller::loadScreenTemplate)
+        .Field("achievementAssets", &OstrelProjectInstaller::achievementAssets)
+        .Field("energySettings", &OstrelProjectInstaller::energySettings)
         .Field("audioMixer", &OstrelProjectInstaller::audioMixer)
         .Field("adSettings", &OstrelProjectInstaller::adSettings);
 }
@@ -46,14 +51,12 @@ void OstrelProjectInstaller::FPSBinding(Container& container) {
 void OstrelProjectInstaller::GlobalManagers(Container& container) {
     container.Bind<OstrelScript::LevelSave::FileManager>();
     container.BindTemplate<Menu::LoadScreenBehaviour>(loadScreenTemplate);
-    BindPlayer(container);
+    BindPlayerServices(container, *achievementAssets, *energySettings);
     BindAds(container);
     container.Bind<LevelSave::PlayRecordSaveToFile>();
     container.Bind<PlayRecorder::PlayRecorderService, OstrelScript::PlayRecorder::IPlayRecorder>();
     OstrelScript::BindAudio(container, *audioMixer);
 }
-
-void OstrelProjectInstaller::BindPlayer([[maybe_unused]] Container& container) {}
 
 void OstrelProjectInstaller::BindAds(Container& container) {
     container.BindInstance(*adSettings);

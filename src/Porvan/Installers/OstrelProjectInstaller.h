@@ -6,8 +6,16 @@ namespace Engine {
 class AudioMixer;
 }
 
+namespace OstrelScript::Services {
+struct AchievementAssets;
+}
+
 namespace Porvan::Ads {
 struct AdSettings;
+}
+
+namespace Porvan::Energy {
+struct EnergySettings;
 }
 
 namespace Porvan {
@@ -22,7 +30,6 @@ public:
 private:
     void FPSBinding(Engine::Container& container);
     void GlobalManagers(Engine::Container& container);
-    void BindPlayer(Engine::Container& container);
     void BindAds(Engine::Container& container);
 
     int fps = 60;
@@ -31,6 +38,8 @@ private:
     Engine::Handle<Engine::Template> fpsCounter;
 
     Engine::Handle<Engine::Template> loadScreenTemplate;
+    Engine::Handle<OstrelScript::Services::AchievementAssets> achievementAssets;
+    Engine::Handle<Energy::EnergySettings> energySettings;
     Engine::Handle<Engine::AudioMixer> audioMixer;
     Engine::Handle<Ads::AdSettings> adSettings;
 };

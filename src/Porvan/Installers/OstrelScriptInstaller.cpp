@@ -1,7 +1,5 @@
 #include "Porvan/Installers/OstrelScriptInstaller.h"
 
-#include "Engine/Assets/Assets.h"
-#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputDescription.h"
 #include "Engine/Reflection/Type.h"
@@ -9,6 +7,7 @@
 #include "OstrelScript/Audio/AudioSourcesProvider.h"
 #include "OstrelScript/CameraView/ViewInputController.h"
 #include "OstrelScript/CameraView/ViewSettings.h"
+#include "OstrelScript/PlayRecorder/RecordContext.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/ScriptBindings.h"
 #include "OstrelScript/Services/LevelTimer.h"
@@ -16,8 +15,14 @@
 #include "OstrelScript/Text/FloatingChoiceService.h"
 #include "OstrelScript/UI/UiSettings.h"
 #include "OstrelScript/WorldBindings.h"
+#include "Porvan/Audio/VolumeSettings.h"
 #include "Porvan/Input/RotateInputManager.h"
 #include "Porvan/Installers/StandIns.h"
+#include "Porvan/LevelSave/LevelDataUpdater.h"
+#include "Porvan/LevelSave/SaveBehaviours.h"
+#include "Porvan/LevelSave/TransitionMonitor.h"
+#include "Porvan/PlayRecorder/PlayRecorderService.h"
+#include "Porvan/Services/LevelStart.h"
 #include "ZView/ViewBindings.h"
 
 namespace OstrelScript {
@@ -46,12 +51,10 @@ void OstrelScriptInstaller::InstallBindings(Container& container) {
     BindView(container);
     BindOverrides(container);
     BindRecorder(container);
+    BindLevelSave(container);
 }
 
 void OstrelScriptInstaller::BindWorld(Container& container) {
-    container.Bind<StandIns::Progress, Services::IProgressManager>();
-    BindAudio(container, container.Resolve<Engine::Assets>().Load<Engine::AudioMixer>("audio/mixer"));
-
     container.BindInstance(*uiSettings);
     container.BindInstance(*startRoom);
     container.BindInstance(rooms);
@@ -65,6 +68,8 @@ void OstrelScriptInstaller::BindWorld(Container& container) {
     container.BindComponent<CameraView::ViewInputController>().Eager();
     container.BindComponent<CameraView::DebugViewKeyboardController>();
     container.Bind<LevelTimer>().Eager();
+    container.Bind<Porvan::Services::LevelStart>().Eager();
+    container.BindComponent<Porvan::Audio::VolumeLoadBehaviour>().Eager();
     container.Bind<ViewStateBackButton>().Eager();
     container.Bind<Audio::AudioSourceLevelSave>().Eager();
 }
@@ -85,7 +90,15 @@ void OstrelScriptInstaller::BindOverrides(Container& container) {
 }
 
 void OstrelScriptInstaller::BindRecorder(Container& container) {
-    container.Bind<StandIns::Recorder, PlayRecorder::IPlayRecorder>();
+    container.Bind<PlayRecorder::RecordContext>();
+    container.Bind<Porvan::PlayRecorder::PlayRecorderContextSetter>().Eager();
+}
+
+void OstrelScriptInstaller::BindLevelSave(Container& container) {
+    using namespace Porvan::LevelSave;
+    container.Bind<TransitionMonitor, TransitionMonitor, ITransitionMonitor>();
+    container.Bind<LevelDataUpdater>().Eager();
+    container.BindComponent<SaveFileOnPauseBehaviour>().Eager();
 }
 
 }

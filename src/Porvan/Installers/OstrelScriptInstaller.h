@@ -35,6 +35,7 @@ private:
     void BindText(Engine::Container& container);
     void BindOverrides(Engine::Container& container);
     void BindRecorder(Engine::Container& container);
+    void BindLevelSave(Engine::Container& container);
 
     Engine::Handle<Engine::InputDescription> inputActionAsset;
     Engine::Handle<UiSettings> uiSettings;

@@ -35,12 +35,13 @@ void TransitionMonitor::OnStartTransition(Saver& saver) {
 }
 
 void TransitionMonitor::OnEndTransition(Saver& saver) {
-    // One that was destroyed on the move will never report its end, and would stop all saving.
-    std::erase_if(transitioning, [&](const Handle<Saver>& busy) { return !busy || busy == &saver; });
+    std::erase(transitioning, Handle<Saver>(saver));
     OnInstantTransition();
 }
 
 void TransitionMonitor::OnInstantTransition() {
+    // One that was destroyed on the move will never report its end, and would stop all saving.
+    std::erase(transitioning, Handle<Saver>());
     if (!IsTransitioning())
         TransitionStatusChanged.Raise(false);
 }

@@ -1,0 +1,118 @@
+#include "Engine/Files/Preferences.h"
+#include "Engine/Services/IGamesService.h"
+#include "OstrelScript/IAdmobProvider.h"
+#include "OstrelScript/ZLog.h"
+#include "Platform/Services/LocalAdService.h"
+#include "Platform/Services/ServiceLink.h"
+#include "Porvan/Settings/FpsSettings.h"
+#include "support/Game.h"
+
+namespace {
+
+using Platform::ServiceLink;
+using testing::ElementsAre;
+using Testing::Game;
+using testing::HasSubstr;
+
+void StoreConsent(Game& game) {
+    game.Resolve<Engine::Preferences>().SetInt("CONSENT", 1);
+}
+
+void StoreFirstRunAnswers(Game& game) {
+    StoreConsent(game);
+    game.Resolve<Engine::Preferences>().SetInt("STRESS_TESTED_7", 1);
+}
+
+TEST(Startup, WaitsForTheConsentFormAndTellsTheAdServiceItsAnswer) {
+    for (const bool accepts : {true, false}) {
+        Game game;
+        const auto& ads = game.Resolve<Platform::LocalAdService>();
+        game.Launch();
+        game.StepSeconds(40);
+        EXPECT_FALSE(ads.Configuration());
+        EXPECT_EQ(game.State(), "");
+
+        game.AnswerConsent(accepts);
+        game.WaitForState("PlayLevelState");
+        EXPECT_EQ(ads.Configuration().value().hasConsent, accepts);
+        EXPECT_EQ(game.Resolve<Engine::Preferences>().GetInt("CONSENT"), accepts ? 1 : 2);
+    }
+}
+
+TEST(Startup, TheSecondStartAsksAndTestsNothing) {
+    Game first;
+    first.Boot();
+    Game game(first.Quit());
+    game.Launch();
+
+    // Game time, on the fixed step: the half second and a few frames for each service.
+    game.WaitFor("the tutorial", [&] { return game.State() == "PlayLevelState"; }, 1);
+    EXPECT_TRUE(game.HasLogged("Already stress tested"));
+    EXPECT_TRUE(OstrelScript::ZLog::BackendReady());
+}
+
+TEST(Startup, GoesOnWhenEveryServiceFailsAndDoesNotAskForASignInAgain) {
+    Game first;
+    StoreFirstRunAnswers(first);
+    first.Resolve<ServiceLink>().Set("", {.fails = true});
+    first.Launch();
+    first.WaitFor("the tutorial", [&] { return first.State() == "PlayLevelState"; }, 1);
+
+    EXPECT_THAT(first.TakeErrors(), ElementsAre(HasSubstr("NetworkError")));
+    EXPECT_TRUE(first.HasLogged("Service <BackendInit> fail @Backend"));
+    EXPECT_TRUE(first.HasLogged("Service <PlatformServicesInit> fail @OnlineServices"));
+    EXPECT_TRUE(first.HasLogged("Service <AdmobInit> is ready @Ads"));
+    EXPECT_FALSE(OstrelScript::ZLog::BackendReady());
+
+    Game second(first.Quit());
+    second.Boot();
+    EXPECT_TRUE(second.HasLogged("Login was declined previously, skipping..."));
+    EXPECT_FALSE(second.Resolve<Engine::IGamesService>().IsSignedIn());
+}
+
+TEST(Startup, SilentServicesTimeOutAndTheirLateAnswersStillCount) {
+    Game game;
+    StoreFirstRunAnswers(game);
+    game.Resolve<ServiceLink>().Set("", {.silent = true});
+    game.Launch();
+    game.StepSeconds(5 + 5 + 5 + 30);
+    EXPECT_EQ(game.State(), "");
+    game.WaitFor("the tutorial", [&] { return game.State() == "PlayLevelState"; }, 1);
+    EXPECT_TRUE(game.HasLogged("Service <PlayGamesInit> timed out @GamesSignIn"));
+
+    game.Resolve<ServiceLink>().Set("", {});
+    game.Step(20);
+    EXPECT_TRUE(OstrelScript::ZLog::BackendReady());
+    EXPECT_TRUE(game.Resolve<Porvan::Ads::IAdmobProvider>().RewardedHintIsReady());
+    EXPECT_TRUE(game.HasLogged("Logged to Social Platform"));
+}
+
+TEST(Startup, AnEntryWithoutAServiceEndsTheSequence) {
+    Game game;
+    game.LoadProject();
+    game.Load(R"([ { "name": "Plain", "$id": "plain" },
+                   { "components": [ { "$type": "GameInit", "services": [ { "$ref": "plain" } ] } ] } ])");
+    game.StepSeconds(1);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Service must implement IStartupService on GO Plain")));
+    EXPECT_EQ(game.State(), "");
+}
+
+TEST(Startup, TheQualityTestKeepsTheBestSmoothLevelBelowTheTop) {
+    const struct {
+        std::array<float, 4> framesPerSecond;
+        int chosen;
+    } cases[] = {{{60, 58, 56, 40}, 1}, {{40, 40, 40, 60}, 2}, {{50, 40, 30, 20}, 0}};
+    for (const auto& [framesPerSecond, chosen] : cases) {
+        Game game;
+        StoreConsent(game);
+        game.Launch();
+        const auto& settings = game.Resolve<Porvan::FpsSettings>();
+        for (int frame = 0; frame < 1000 && game.State().empty(); ++frame)
+            game.Step(1, 1 / framesPerSecond.at(settings.GetQuality()));
+
+        EXPECT_EQ(settings.GetQuality(), chosen);
+        EXPECT_EQ(game.Resolve<Engine::Preferences>().GetInt("STRESS_TESTED_7"), 1);
+    }
+}
+
+}
