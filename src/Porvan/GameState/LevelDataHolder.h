@@ -30,7 +30,7 @@ public:
 
     /// Takes a snapshot.
     virtual void UpdateLevelData() = 0;
-    /// While a level loads no snapshot is taken and nothing is saved: the scene is not yet what the player left.
+    /// While it is set no snapshot is taken and nothing is saved: the scene is not one to continue from.
     virtual void SetLoading(bool isLoading) = 0;
     /// Whether the record holds the state of the level on screen.
     virtual bool CanSave() const = 0;

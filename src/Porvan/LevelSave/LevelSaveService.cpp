@@ -159,10 +159,13 @@ Task<> LevelSaveService::LoadDiorama() {
 Task<> LevelSaveService::FinishLevelShowAd(const LevelAsset& levelAsset) {
     const Engine::Handle<const LevelAsset> level = levelAsset;
     loadingScreen.Show();
+    // The level runs on behind the ad, and a save of it past its end could never be finished.
+    leveSaveHolder.SetLoading(true);
     progressManager.FinishLevel(*level);
     if (ShouldShowAd(*level))
         co_await admobProvider.ShowIntAfterLevelAsync();
     co_await sceneLoader.LoadDioramaAsync();
+    leveSaveHolder.SetLoading(false);
     loadingScreen.Hide();
     if (levelSelector)
         levelSelector->FinishLevelAnimation(*level);

@@ -281,6 +281,8 @@ TEST(LevelFlow, OnlyOrdinaryLevelsEndWithAnAdAndTheNextSceneWaitsForIt) {
         // Recorded before the ad, during which the player may well close the game.
         EXPECT_EQ(game.Resolve<Services::IProgressManager>().TopFinishedLevelIndex(), index);
         EXPECT_EQ(game.GetScene().Name() == Level, showsAd);
+        game.App().SetPaused(true);
+        game.App().SetPaused(false);
         if (showsAd)
             game.hand.Tap("AdPlacard/Page/Close");
         game.WaitForState("DioramaState");
