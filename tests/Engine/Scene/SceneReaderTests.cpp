@@ -1,4 +1,5 @@
 #include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "support/Matchers.h"
 #include "support/TestWorld.h"
