@@ -11,6 +11,7 @@
 #include "OstrelScript/Instructions/SetValue/Types.h"
 #include "OstrelScript/SceneGuid/GuidComponent.h"
 #include "OstrelScript/ScriptTypes.h"
+#include "OstrelScript/Story.h"
 #include "OstrelScript/Triggers/Types.h"
 #include "OstrelScript/Values/Types.h"
 #include "OstrelScript/WorldTypes.h"
@@ -33,6 +34,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     Instructions::Monolist::RegisterMonolistTypes(types);
     Instructions::Lerps::RegisterLerpTypes(types);
     RegisterWorldTypes(types);
+    RegisterStoryTypes(types);
 }
 
 }

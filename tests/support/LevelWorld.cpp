@@ -1,8 +1,8 @@
 #include "support/LevelWorld.h"
 
+#include "OstrelScript/IFloatingChoice.h"
 #include "OstrelScript/LevelSave/LevelData.h"
 #include "OstrelScript/ScriptBindings.h"
-#include "OstrelScript/Text/FloatingChoiceService.h"
 #include "OstrelScript/Triggers/TouchTrigger.h"
 #include "Quenby/Types.h"
 
@@ -14,6 +14,11 @@ using LevelSave::LevelData;
 using SceneGuid::IGuidRepository;
 
 namespace {
+
+class NoFloatingChoice final : public IFloatingChoice {
+public:
+    void Show(Engine::Transform*, Triggers::FloatingChoiceTrigger&) override {}
+};
 
 TestWorld::Options WithGameTypes(TestWorld::Options options) {
     options.registerTypes = [own = options.registerTypes](Engine::TypeRegistry& types) {
@@ -46,7 +51,7 @@ void LevelWorld::Compose() {
         BindInputOverrides(container);
         container.BindInstance<PlayRecorder::IPlayRecorder>(recorder);
         container.BindInstance<IFloatingText>(floatingText);
-        container.BindValue(Text::FloatingChoiceService());
+        container.Bind<NoFloatingChoice, IFloatingChoice>();
         if (levelInstall)
             levelInstall(container);
     });

@@ -43,9 +43,9 @@ void ItemTrigger::Describe(Engine::Type<ItemTrigger>& type) {
 
 void ItemTrigger::Construct(Services::InitService& initService, IFloatingText& floatingTextService,
                             Inventory::IInventorySubset& inventoryBar, Services::GlobalInputLock& globalInputLock,
-                            Text::FloatingChoiceService& floatingChoiceService,
-                            Overrides::TapInputOverride& tapOverride, Overrides::ItemUseOverride& useOverride,
-                            PlayRecorder::IPlayRecorder& recorder, Engine::Localization& texts) {
+                            IFloatingChoice& floatingChoiceService, Overrides::TapInputOverride& tapOverride,
+                            Overrides::ItemUseOverride& useOverride, PlayRecorder::IPlayRecorder& recorder,
+                            Engine::Localization& texts) {
     inventory = &inventoryBar;
     itemUseOverride = &useOverride;
     localization = &texts;

@@ -38,7 +38,7 @@ public:
     static void Describe(Engine::Type<ItemTrigger>& type);
     void Construct(Services::InitService& initService, IFloatingText& floatingTextService,
                    Inventory::IInventorySubset& inventoryBar, Services::GlobalInputLock& globalInputLock,
-                   Text::FloatingChoiceService& floatingChoiceService, Overrides::TapInputOverride& tapOverride,
+                   IFloatingChoice& floatingChoiceService, Overrides::TapInputOverride& tapOverride,
                    Overrides::ItemUseOverride& useOverride, PlayRecorder::IPlayRecorder& recorder,
                    Engine::Localization& texts);
 

@@ -2,11 +2,11 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Reflection/Type.h"
+#include "OstrelScript/IFloatingChoice.h"
 #include "OstrelScript/IFloatingText.h"
 #include "OstrelScript/Overrides/ServiceOverrides.h"
 #include "OstrelScript/PlayRecorder/IPlayRecorder.h"
 #include "OstrelScript/Services/GlobalInputLock.h"
-#include "OstrelScript/Text/FloatingChoiceService.h"
 #include "OstrelScript/Values/Text.h"
 #include "OstrelScript/ZLog.h"
 
@@ -22,7 +22,7 @@ void TouchTrigger::Describe(Engine::Type<TouchTrigger>& type) {
 }
 
 void TouchTrigger::Construct(Services::InitService& initService, IFloatingText& floatingTextService,
-                             Text::FloatingChoiceService& floatingChoiceService) {
+                             IFloatingChoice& floatingChoiceService) {
     floatingText = &floatingTextService;
     floatingChoice = &floatingChoiceService;
     initService.Register(*this);
@@ -43,9 +43,8 @@ void TouchTrigger::LogTap(bool isOn) const {
 }
 
 void GuardedTrigger::Construct(Services::InitService& initService, IFloatingText& floatingTextService,
-                               Text::FloatingChoiceService& floatingChoiceService,
-                               Services::GlobalInputLock& globalInputLock, Overrides::TapInputOverride& tapOverride,
-                               PlayRecorder::IPlayRecorder& recorder) {
+                               IFloatingChoice& floatingChoiceService, Services::GlobalInputLock& globalInputLock,
+                               Overrides::TapInputOverride& tapOverride, PlayRecorder::IPlayRecorder& recorder) {
     inputLock = &globalInputLock;
     tapInputOverride = &tapOverride;
     playRecorder = &recorder;

@@ -23,11 +23,8 @@ class GlobalInputLock;
 }
 
 namespace OstrelScript {
+class IFloatingChoice;
 class IFloatingText;
-}
-
-namespace OstrelScript::Text {
-class FloatingChoiceService;
 }
 
 namespace OstrelScript::Triggers {
@@ -38,7 +35,7 @@ class TouchTrigger : public MonoTrigger, public Engine::IPointerClickHandler, pu
 public:
     static void Describe(Engine::Type<TouchTrigger>& type);
     void Construct(Services::InitService& initService, IFloatingText& floatingTextService,
-                   Text::FloatingChoiceService& floatingChoiceService);
+                   IFloatingChoice& floatingChoiceService);
 
     void Init() override { RefreshCollider(); }
 
@@ -67,14 +64,14 @@ private:
 
     bool isEnabled = false;
     IFloatingText* floatingText = nullptr;
-    Text::FloatingChoiceService* floatingChoice = nullptr;
+    IFloatingChoice* floatingChoice = nullptr;
 };
 
 /// A touch trigger on the collider of its own object, whose taps are recorded and can be refused.
 class GuardedTrigger : public TouchTrigger {
 public:
     void Construct(Services::InitService& initService, IFloatingText& floatingTextService,
-                   Text::FloatingChoiceService& floatingChoiceService, Services::GlobalInputLock& globalInputLock,
+                   IFloatingChoice& floatingChoiceService, Services::GlobalInputLock& globalInputLock,
                    Overrides::TapInputOverride& tapOverride, PlayRecorder::IPlayRecorder& recorder);
     void PreInit() final;
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Reflection/TypeRegistry.h"
 #include "OstrelScript/Triggers/BasicTriggers.h"
+#include "OstrelScript/Triggers/EventTriggers.h"
+#include "OstrelScript/Triggers/FloatingChoiceTrigger.h"
 #include "OstrelScript/Triggers/ItemTrigger.h"
 #include "OstrelScript/Triggers/TapTrigger.h"
 #include "OstrelScript/Triggers/UITriggers.h"
@@ -19,6 +21,13 @@ void RegisterTriggerTypes(Engine::TypeRegistry& types) {
     types.Add<TapTrigger>("TapTrigger");
     types.Add<TapCollidersTrigger>("TapCollidersTrigger");
     types.Add<ItemTrigger>("ItemTrigger");
+    types.Add<FloatingChoiceTrigger>("FloatingChoiceTrigger");
+    types.Add<CloseupExitTrigger>("CloseupExitTrigger");
+    types.Add<CustomBackButtonTrigger>("CustomBackButtonTrigger");
+    types.Add<DialogTrigger>("DialogTrigger");
+    types.Add<RoomTrigger>("RoomTrigger");
+    types.Add<TaskCompleteTrigger>("TaskCompleteTrigger");
+    types.Add<Item3dZoomOutTrigger>("Item3dZoomOutTrigger");
     types.Add<UIButtonTrigger>("UIButtonTrigger");
     types.Add<UIRaycastEnabler>("UIRaycastEnabler");
 }

@@ -12,7 +12,9 @@
 #include "OstrelScript/ScriptBindings.h"
 #include "OstrelScript/Services/LevelTimer.h"
 #include "OstrelScript/Services/ViewStateBackButton.h"
-#include "OstrelScript/Text/FloatingChoiceService.h"
+#include "OstrelScript/Story.h"
+#include "OstrelScript/Tasks/Task.h"
+#include "OstrelScript/Text/TextSettings.h"
 #include "OstrelScript/UI/UiSettings.h"
 #include "OstrelScript/WorldBindings.h"
 #include "Porvan/Audio/VolumeSettings.h"
@@ -33,6 +35,8 @@ void OstrelScriptInstaller::Describe(Engine::Type<OstrelScriptInstaller>& type) 
     type.Field("inputActionAsset", &OstrelScriptInstaller::inputActionAsset)
         .Field("uiSettings", &OstrelScriptInstaller::uiSettings)
         .Field("viewSettings", &OstrelScriptInstaller::viewSettings)
+        .Field("textSettings", &OstrelScriptInstaller::textSettings)
+        .Field("TaskBehaviour", &OstrelScriptInstaller::TaskBehaviour)
         .Field("mainCamera", &OstrelScriptInstaller::mainCamera)
         .Field("startRoom", &OstrelScriptInstaller::startRoom)
         .Field("rooms", &OstrelScriptInstaller::rooms)
@@ -80,8 +84,9 @@ void OstrelScriptInstaller::BindView(Container& container) {
 }
 
 void OstrelScriptInstaller::BindText(Container& container) {
-    container.Bind<StandIns::FloatingText, IFloatingText>().Eager();
-    container.Bind<Text::FloatingChoiceService>().Eager();
+    BindTextServices(container, *textSettings);
+    if (TaskBehaviour)
+        BindTasks(container, *TaskBehaviour);
 }
 
 void OstrelScriptInstaller::BindOverrides(Container& container) {

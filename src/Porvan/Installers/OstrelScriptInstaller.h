@@ -17,6 +17,14 @@ namespace OstrelScript::CameraView {
 struct ViewSettings;
 }
 
+namespace OstrelScript::Tasks {
+class RegisterTaskBehaviour;
+}
+
+namespace OstrelScript::Text {
+struct TextSettings;
+}
+
 namespace OstrelScript {
 
 class Room;
@@ -40,6 +48,9 @@ private:
     Engine::Handle<Engine::InputDescription> inputActionAsset;
     Engine::Handle<UiSettings> uiSettings;
     Engine::Handle<CameraView::ViewSettings> viewSettings;
+    Engine::Handle<Text::TextSettings> textSettings;
+    /// Empty in a level without tasks.
+    Engine::Handle<Tasks::RegisterTaskBehaviour> TaskBehaviour;
 
     Engine::Handle<Engine::Camera> mainCamera;
     Engine::Handle<Room> startRoom;

@@ -6,6 +6,7 @@ class TypeRegistry;
 
 namespace OstrelScript::Instructions::FlowControl {
 
+void RegisterItemWaitTypes(Engine::TypeRegistry& types);
 void RegisterJumpTypes(Engine::TypeRegistry& types);
 void RegisterWaitTypes(Engine::TypeRegistry& types);
 

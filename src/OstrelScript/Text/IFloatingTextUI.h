@@ -1,0 +1,18 @@
+#pragma once
+
+#include "OstrelScript/UI/FollowOnCanvas.h"
+
+namespace OstrelScript::Text {
+
+struct TextSettings;
+
+/// The component of the floating text template that shows a remark.
+class IFloatingTextUI : public virtual IVisibility {
+public:
+    virtual void Initialize(const TextSettings& settings, const CameraView::CameraSelector& cameraSelector) = 0;
+    /// Replaces what is showing. It stays for `duration` seconds at `worldPosition`, and moves with `target`.
+    virtual void ShowText(const std::string& text, float duration, Engine::Transform* target,
+                          const Engine::Vector3& worldPosition) = 0;
+};
+
+}
