@@ -1,10 +1,12 @@
 #include "Platform/Host.h"
 
 #include "Engine/Container/Container.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/WallClock.h"
 #include "Engine/Files/DiskFileSystem.h"
 #include "Engine/Graphics/Screen.h"
+#include "Platform/FolderLock.h"
 #include "Platform/Modules.h"
 #include "Platform/Services/Services.h"
 #include "Platform/Window/MainLoop.h"
@@ -42,9 +44,16 @@ Application::Host MakeHost(Window& window, Folders folders, AudioDevice::Output 
 
 int Run(const char* title, RegisterGame game) {
     const bool ended = Guarded(nullptr, [&] {
+        const Folders folders = Folders::ForUser(ContentFolder());
+        // Two copies would write over each other's progress, and could part a save from its key.
+        const FolderLock lock(folders.player);
+        if (lock.IsHeldByAnother()) {
+            const Error refusal("{} is already running. Close its other window first.", title);
+            Window::ShowNotice(title, refusal.what());
+            throw refusal;
+        }
         Window window(title);
-        Application application(
-            MakeHost(window, Folders::ForUser(ContentFolder()), AudioDevice::Output::Speakers, game));
+        Application application(MakeHost(window, folders, AudioDevice::Output::Speakers, game));
         application.Start();
         MainLoop(window, application).Run();
     });

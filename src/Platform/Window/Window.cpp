@@ -118,6 +118,10 @@ int Window::RefreshRate() const {
     return mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate;
 }
 
+void Window::ShowNotice(const char* title, const char* text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, nullptr);
+}
+
 void Window::Swap() {
     SDL_GL_SwapWindow(window.get());
 }

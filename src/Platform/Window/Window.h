@@ -19,6 +19,9 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    /// Shows a text in a box of its own until that is dismissed; does nothing without a display.
+    static void ShowNotice(const char* title, const char* text);
+
     GlDevice& Device() { return *device; }
     /// In real pixels.
     glm::ivec2 PixelSize() const;
