@@ -11,11 +11,15 @@
 #include "ZView/World/ViewComponents.h"
 #include "support/Hand.h"
 #include "support/LevelWorld.h"
+#include "OstrelScript/CameraView/InspectItemObject.h"
+#include "OstrelScript/Inventory/IInventorySubset.h"
+#include "OstrelScript/Inventory/InventoryItem.h"
+#include "OstrelScript/Inventory/Item3dDisplay.h"
 
 namespace Testing {
 
 /// The level "TwoRooms" under its real installer: a study with the close-ups Cabinet and, inside it, Casket; and a
-/// pantry that has only views 0 and 1, with the close-up Barrel.
+/// pantry that has only views 0 and 1, with the close-up Barrel. In the study a Book can be inspected, a Key and Leaves picked up, and the key used on a Chest.
 class ViewWorld : public LevelWorld {
 public:
     /// The scripts are waiting for their taps.
@@ -36,6 +40,11 @@ public:
     OstrelScript::Triggers::ITriggerControl& Trigger(std::string_view name) {
         return Get<OstrelScript::Triggers::ITriggerControl>(name);
     }
+    OstrelScript::Inventory::IInventorySubset& Bar() { return Resolve<OstrelScript::Inventory::IInventorySubset>(); }
+    OstrelScript::Inventory::Item3dDisplay& Display() { return Resolve<OstrelScript::Inventory::Item3dDisplay>(); }
+    const OstrelScript::Inventory::InventoryItem& Key() { return Bar().GetItem(0); }
+    const OstrelScript::Inventory::InventoryItem& Leaf() { return Bar().GetItem(1); }
+    void InspectBook() { View().InspectItem(Get<OstrelScript::CameraView::InspectItemObject>("Book")); }
 
     /// How many entities have all these components.
     template <class... Components>

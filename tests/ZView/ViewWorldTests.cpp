@@ -4,6 +4,8 @@
 #include "ViewWorld.h"
 #include "ZView/World/TransitionInfo.h"
 #include "support/AllocationCounter.h"
+#include "OstrelScript/Instructions/View/ViewRequests.h"
+#include "ZView/Inspection/InspectComponents.h"
 
 using namespace Testing;
 using namespace testing;
@@ -14,6 +16,8 @@ namespace {
 
 TEST(ViewWorld, AllocatesNothingAtRest) {
     ViewWorld world;
+    for (const auto* item : {&world.Key(), &world.Leaf(), &world.Leaf()})
+        world.Bar().AddItemInstant(*item);
     for (const char* closeup : {"Cabinet", "Casket"}) {
         world.StepSeconds(1);
         const AllocationCounter allocations;
@@ -62,11 +66,41 @@ private:
     Engine::InputDevices& Devices() { return world.Resolve<Engine::InputDevices>(); }
 
     void Touch() {
-        if (std::exchange(isTouching, !isTouching))
+        if (std::exchange(isTouching, !isTouching)) {
+            if (world.Bar().IsDragging() && Flip())
+                Devices().FeedMove(finger = world.hand.CenterOf("Chest"));
             return Devices().FeedRelease(finger);
-        finger = Flip() ? world.hand.CenterOf(Pick({"Cabinet", "Casket", "StudyDoor", "PantryDoor", "Barrel", "Arrow"}))
+        }
+        finger = Flip() ? world.hand.CenterOf(Pick({"Cabinet", "Casket", "StudyDoor", "PantryDoor", "Barrel", "Arrow", "Book", "Seal", "Leaves", "Cell0", "Cell0", "Cell1"}))
                         : Engine::Vector2(random.Range(0.0f, 1080.0f), random.Range(0.0f, 1920.0f));
         Devices().FeedPress(finger);
+    }
+
+    void Inspect() {
+        const float choice = random.Value();
+        if (choice < 0.3f)
+            world.InspectBook();
+        else if (choice < 0.6f)
+            view.InspectItemZoom({.distance = 1, .onBackExitInspect = Flip()});
+        else if (choice < 0.8f)
+            view.ExitInspectItemZoom();
+        else
+            view.ExitInspectItem();
+    }
+
+    void ChangeItems() {
+        const auto& item = Flip() ? world.Key() : world.Leaf();
+        if (Flip())
+            world.Bar().RemoveItem(item, Flip());
+        else
+            Flip() ? world.Bar().AddItemInstant(item) : world.Bar().AddItem(item, world.Object("Key").GetTransform());
+    }
+
+    void UseDisplay() {
+        if (world.Bar().IsOpen() && Flip())
+            Flip() ? world.Display().Zoom({.distance = 1, .duration = 0.2f}) : world.Display().GoBack();
+        else
+            random.Value() < 0.3f ? world.Bar().SelectItem(world.Key()) : world.Bar().Deselect();
     }
 
     void Override() {
@@ -92,6 +126,10 @@ private:
         [this] { Touch(); },
         [this] { Touch(); },
         [this] { Override(); },
+        [this] { Inspect(); },
+        [this] { Inspect(); },
+        [this] { ChangeItems(); },
+        [this] { UseDisplay(); },
         [this] { Flip() ? view.RotateLeft() : view.RotateNextFrame(Flip()); },
         [this] { view.SetView(random.Range(-5, 6)); },
         [this] { view.CloseUp(world.Closeup(Pick({"Cabinet", "Casket", "Barrel"}))); },
@@ -125,6 +163,13 @@ TEST(ViewWorld, SurvivesRandomRequestsAndTouches) {
         monkey.LetGo();
         world.Resolve<Engine::Time>().SetTimeScale(5);
         world.StepSeconds(0.8f);
+        ASSERT_FALSE(world.Bar().IsDragging());
+        // The display and an inspection, each with its zoom, are left by going back.
+        for (int presses = 0; world.Bar().IsOpen() || world.Count<ZView::InspectItemView>() > 0; ++presses) {
+            ASSERT_LT(presses, 4);
+            world.hand.Back();
+            world.StepSeconds(0.8f);
+        }
         ASSERT_FALSE(world.isBusy || world.Reporter().IsTransitioning()) << world.Reporter().ToString();
 
         // Whatever came of it can be saved, continued and backed out of.
