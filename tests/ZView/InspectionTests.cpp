@@ -113,7 +113,7 @@ TEST_F(Inspection, AnExitWorksAtEveryStage) {
         View().ExitInspectItem();
         ExpectPutBack();
         stages[stage]();
-        View().NormalizeView({}, nullptr);
+        View().NormalizeView(OstrelScript::CameraView::ViewDirection::TL_TR, nullptr);
         ExpectPutBack();
     }
 }

@@ -164,9 +164,9 @@ TEST(ViewWorld, SurvivesRandomRequestsAndTouches) {
         world.Resolve<Engine::Time>().SetTimeScale(5);
         world.StepSeconds(0.8f);
         ASSERT_FALSE(world.Bar().IsDragging());
-        // The display and an inspection, each with its zoom, are left by going back.
+        // Going back leaves the display, an inspection, their zooms and any close-ups that were entered later.
         for (int presses = 0; world.Bar().IsOpen() || world.Count<ZView::InspectItemView>() > 0; ++presses) {
-            ASSERT_LT(presses, 4);
+            ASSERT_LT(presses, 7);
             world.hand.Back();
             world.StepSeconds(0.8f);
         }

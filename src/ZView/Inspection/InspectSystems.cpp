@@ -139,8 +139,8 @@ void InspectItemControlSystem::Run() {
         auto& view = world.Get<InspectItemView>(entity);
         auto& control = world.Get<ItemControlEnabled>(entity);
         // Otherwise the finger belongs to an icon, or to the item in the 3D display.
-        const bool isPressed = input.RotateItem.ContactPress.IsPressed() && !shared.inventorySubset.IsDragging() &&
-                               !shared.inventorySubset.IsOpen();
+        const auto& inventory = shared.inventorySubset;
+        const bool isPressed = input.RotateItem.ContactPress.IsPressed() && !Exists(iconDrags) && !inventory.IsDragging() && !inventory.IsOpen();
         if (isPressed) {
             const Vector2 position = input.RotateItem.ContactPosition.ReadPosition();
             if (control.lastPressed) {

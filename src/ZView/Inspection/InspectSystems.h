@@ -3,6 +3,7 @@
 #include "ZView/Input/GameInput.h"
 #include "ZView/Inspection/Inspections.h"
 #include "ZView/World/ViewSystem.h"
+#include "ZView/Inventory/InventoryComponents.h"
 
 // There is at most one inspection, with at most one zoom and one transition.
 namespace ZView {
@@ -117,6 +118,8 @@ public:
 private:
     Porvan::Input::GameInput input{shared.inputDevices};
     Filter<InspectItemView, ItemControlEnabled> turnable{world};
+    /// The bar only learns of these later in the run.
+    Filter<Inventory::InventoryOnBeginDrag> iconDrags{world};
 };
 
 class InspectItemExitSignalSystem final : public InspectSystem {
