@@ -3,11 +3,13 @@
 #include "Engine/UI/Widgets/Text.h"
 #include "Engine/UI/Widgets/UIImage.h"
 #include "OstrelScript/CameraView/Cameras.h"
+#include "OstrelScript/ITransitionMonitor.h"
 #include "OstrelScript/LevelSave/LevelData.h"
 #include "OstrelScript/Overrides/IOverridesManager.h"
 #include "ViewWorld.h"
 #include "ZView/Inventory/InventoryViewBehaviour.h"
 #include "support/AllocationCounter.h"
+#include "support/Game.h"
 #include "support/Matchers.h"
 
 using namespace Testing;
@@ -26,7 +28,9 @@ struct InventoryBar : Test, ViewWorld {
         for (const Engine::Entity entity : Engine::Filter<InventoryCell>(entities)) {
             const auto& cell = entities.Get<InventoryCell>(entity);
             if (cell.cellIndex < 3)
-                text += cell.itemIndex < 0 ? " -" : fmt::format(" {}*{}", Bar().GetItem(cell.itemIndex).Name(), cell.itemCount);
+                text += cell.itemIndex < 0
+                            ? " -"
+                            : fmt::format(" {}*{}", Bar().GetItem(cell.itemIndex).Name(), cell.itemCount);
         }
         return text.substr(1);
     }
@@ -189,6 +193,23 @@ TEST_F(InventoryBar, ComesBackFromASaveInTheSameCells) {
     EXPECT_FALSE(Bar().IsOpen() || Display().CanGoBack());
     Open3d("Cell1");
     EXPECT_FALSE(Object("ItemHolder/LeafModel").IsActiveInHierarchy());
+}
+
+TEST(InventoryInPlay, AKeyOutlastsARestartFromTheOpenDisplay) {
+    Game game;
+    game.PlayLevel("TwoRooms");
+    game.hand.Tap("Key");
+    game.Settle();
+    game.hand.Tap("Cell0");
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Resolve<Porvan::LevelSave::ITransitionMonitor>().IsTransitioning());
+
+    Game next(game.Quit());
+    next.PlayLevel("TwoRooms", true);
+    EXPECT_FALSE(next.Object("Key").IsActiveSelf());
+    next.hand.Drag("Cell0", "Chest");
+    next.Settle();
+    EXPECT_FALSE(next.Object("Lid").IsActiveSelf());
 }
 
 TEST_F(InventoryBar, RefusesASaveThatDoesNotFit) {
