@@ -3,9 +3,11 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "OstrelScript/CameraView/ViewSettings.h"
 #include "OstrelScript/Endpoint/Types.h"
+#include "OstrelScript/Hints/Types.h"
 #include "OstrelScript/Instructions/ChangeValue/Types.h"
 #include "OstrelScript/Instructions/Conditions/Types.h"
 #include "OstrelScript/Instructions/FlowControl/Types.h"
+#include "OstrelScript/Instructions/Hints/Types.h"
 #include "OstrelScript/Instructions/Lerps/Types.h"
 #include "OstrelScript/Instructions/Monolist/Types.h"
 #include "OstrelScript/Instructions/SetValue/Types.h"
@@ -28,6 +30,9 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     Instructions::Conditions::RegisterLogicConditionTypes(types);
     Instructions::Conditions::RegisterValueConditionTypes(types);
     types.Add<CameraView::ViewSettings>("ViewSettings");
+    Porvan::Hints::RegisterHintTypes(types);
+    Instructions::Hints::RegisterHintInstructionTypes(types);
+
     Endpoint::RegisterEndpointTypes(types);
     Instructions::SetValue::RegisterSetValueTypes(types);
     Instructions::ChangeValue::RegisterChangeValueTypes(types);

@@ -1,6 +1,7 @@
 #include "Porvan/Types.h"
 
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Porvan/Hints/HintBindings.h"
 #include "Porvan/Installers/OstrelScriptInstaller.h"
 #include "Porvan/PlayerBindings.h"
 #include "Porvan/ShellTypes.h"
@@ -11,6 +12,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterPlayerTypes(types);
     RegisterShellTypes(types);
     types.Add<OstrelScript::OstrelScriptInstaller>("OstrelScriptInstaller");
+    Hints::RegisterHintSetupTypes(types);
 }
 
 }

@@ -1,7 +1,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/UI/Widgets/Button.h"
-#include "OstrelScript/Instructions/Hints/IHintVariablesManager.h"
+#include "OstrelScript/Hints/HintVariables.h"
 #include "OstrelScript/Inventory/Item3dDisplay.h"
 #include "OstrelScript/SceneGuid/IGuidRepository.h"
 #include "ViewWorld.h"
@@ -65,30 +65,15 @@ TEST(ViewTriggers, ButtonsAreInertDuringCloseupsAndItemZoomsButNotRotations) {
     }
 }
 
-struct HintFlags final : OstrelScript::Instructions::Hints::IHintVariablesManager {
-    using Names = std::vector<OstrelScript::Instructions::Hints::VariableData>;
-
-    void SetBool(const std::string& guid, bool value) override { flags[guid] = value; }
-    void SetInt(const std::string&, int) override {}
-    void SumInt(const std::string&, int) override {}
-    bool GetBoolValue(const std::string& guid) const override { return flags.at(guid); }
-    std::string NameByGuid(const std::string& guid) const override { return guid; }
-    Names GetBoolNames() const override { return {}; }
-    Names GetIntNames() const override { return {}; }
-    Engine::Subscriptions RegisterVariableChange(const std::function<void()>&) override { return {}; }
-
-    std::map<std::string, bool> flags;
-};
-
 TEST(HintCloseups, FollowTheCameraFromTheMomentItSetsOut) {
-    HintFlags hints;
     ViewWorld world;
     world.AddContent("observer.json", R"({ "name": "Hints", "components": [
         { "$type": "CloseupObject", "$id": "nook", "closeupData": { "closeupLevel": "CloseupLevel1",
             "leftCamera": { "$ref": "spot" }, "rightCamera": { "$ref": "spot" } } },
         { "$type": "Camera", "$id": "spot", "enabled": false },
         { "$type": "HintCloseupObserver", "hintCloseupLinks": [ { "variableName": "inNook", "closeupObject": { "$ref": "nook" } } ] } ] })");
-    world.GetScene().Scope().BindInstance<OstrelScript::Instructions::Hints::IHintVariablesManager>(hints);
+    auto& hints = world.Resolve<Porvan::Hints::HintVariablesBehaviour>();
+    hints.AddBoolVariable().guid = "inNook";
     world.GetScene().Instantiate(world.Resolve<Engine::Assets>().Load<Engine::Template>("observer"));
 
     world.View().CloseUp(world.Closeup("Hints"));

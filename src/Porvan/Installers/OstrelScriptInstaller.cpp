@@ -8,6 +8,8 @@
 #include "OstrelScript/CameraView/ViewInputController.h"
 #include "OstrelScript/CameraView/ViewSettings.h"
 #include "OstrelScript/PlayRecorder/RecordContext.h"
+#include "OstrelScript/Hints/HintViewController.h"
+#include "OstrelScript/Hints/HintsBehaviour.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/ScriptBindings.h"
 #include "OstrelScript/Services/LevelTimer.h"
@@ -18,6 +20,7 @@
 #include "OstrelScript/UI/UiSettings.h"
 #include "OstrelScript/WorldBindings.h"
 #include "Porvan/Audio/VolumeSettings.h"
+#include "Porvan/Hints/HintBindings.h"
 #include "Porvan/Input/RotateInputManager.h"
 #include "Porvan/Installers/StandIns.h"
 #include "Porvan/LevelSave/LevelDataUpdater.h"
@@ -37,6 +40,10 @@ void OstrelScriptInstaller::Describe(Engine::Type<OstrelScriptInstaller>& type) 
         .Field("viewSettings", &OstrelScriptInstaller::viewSettings)
         .Field("textSettings", &OstrelScriptInstaller::textSettings)
         .Field("TaskBehaviour", &OstrelScriptInstaller::TaskBehaviour)
+        .Field("hintsBehaviour", &OstrelScriptInstaller::hintsBehaviour)
+        .Field("hintContentBehaviour", &OstrelScriptInstaller::hintContentBehaviour)
+        .Field("hintViewController", &OstrelScriptInstaller::hintViewController)
+        .Field("hideHintsButton", &OstrelScriptInstaller::hideHintsButton)
         .Field("mainCamera", &OstrelScriptInstaller::mainCamera)
         .Field("startRoom", &OstrelScriptInstaller::startRoom)
         .Field("rooms", &OstrelScriptInstaller::rooms)
@@ -53,6 +60,7 @@ void OstrelScriptInstaller::InstallBindings(Container& container) {
     BindWorld(container);
     BindText(container);
     BindView(container);
+    BindHints(container);
     BindOverrides(container);
     BindRecorder(container);
     BindLevelSave(container);
@@ -87,6 +95,11 @@ void OstrelScriptInstaller::BindText(Container& container) {
     BindTextServices(container, *textSettings);
     if (TaskBehaviour)
         BindTasks(container, *TaskBehaviour);
+}
+
+void OstrelScriptInstaller::BindHints(Container& container) {
+    const Porvan::Hints::HintObjects linked{hintsBehaviour.Get(), hintContentBehaviour.Get(), hintViewController.Get()};
+    Porvan::Hints::BindHints(container, GetScene(), linked, *uiSettings, hideHintsButton);
 }
 
 void OstrelScriptInstaller::BindOverrides(Container& container) {

@@ -25,6 +25,12 @@ namespace OstrelScript::Text {
 struct TextSettings;
 }
 
+namespace Porvan::Hints {
+class HintContentBehaviour;
+class HintsBehaviour;
+class HintViewController;
+}
+
 namespace OstrelScript {
 
 class Room;
@@ -41,6 +47,7 @@ private:
     void BindWorld(Engine::Container& container);
     void BindView(Engine::Container& container);
     void BindText(Engine::Container& container);
+    void BindHints(Engine::Container& container);
     void BindOverrides(Engine::Container& container);
     void BindRecorder(Engine::Container& container);
     void BindLevelSave(Engine::Container& container);
@@ -59,6 +66,12 @@ private:
     Engine::Color defaultAmbientColor = Engine::Color::White();
     Engine::Handle<Audio::MusicListBehaviour> musicListBehaviour;
     Inventory::Scene3dItemList scene3dItemList;
+
+    /// Each may be left out: it is then looked for in the scene.
+    Engine::Handle<Porvan::Hints::HintsBehaviour> hintsBehaviour;
+    Engine::Handle<Porvan::Hints::HintContentBehaviour> hintContentBehaviour;
+    Engine::Handle<Porvan::Hints::HintViewController> hintViewController;
+    bool hideHintsButton = false;
 };
 
 }

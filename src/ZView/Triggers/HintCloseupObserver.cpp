@@ -19,8 +19,10 @@ void HintCloseupObserver::Construct(OstrelScript::Instructions::Hints::IHintVari
                                     SharedData& sharedData) {
     hintVariables = &variables;
     sharedData.hintCloseupObserver = this;
-    for (HintCloseupLink& link : hintCloseupLinks)
+    for (HintCloseupLink& link : hintCloseupLinks) {
         link.closeupIndex = link.closeupObject->InstanceID();
+        variables.ExpectBool(link.variableName, "HintCloseupObserver");
+    }
 }
 
 void HintCloseupObserver::OnCloseupChange(Engine::InstanceId instanceId) {

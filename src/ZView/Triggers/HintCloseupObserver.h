@@ -32,8 +32,9 @@ public:
 
     void OnCloseupChange(Engine::InstanceId instanceId);
 
-private:
     std::vector<HintCloseupLink> hintCloseupLinks;
+
+private:
     OstrelScript::Instructions::Hints::IHintVariablesManager* hintVariables = nullptr;
 };
 

@@ -34,6 +34,10 @@ public:
     /// Calls back after every change of any variable, for as long as the result is kept.
     [[nodiscard]] virtual Engine::Subscriptions
     RegisterVariableChange(const std::function<void()>& onVariableChange) = 0;
+
+    // For whatever will write a variable, so that a misspelt one is logged as an error while the level loads.
+    void ExpectBool(const std::string& guid, std::string_view user) const;
+    void ExpectInt(const std::string& guid, std::string_view user) const;
 };
 
 }

@@ -1,0 +1,25 @@
+#include "OstrelScript/Instructions/Hints/IHintVariablesManager.h"
+
+#include "Engine/Core/Log.h"
+
+namespace OstrelScript::Instructions::Hints {
+
+namespace {
+
+void Expect(const std::vector<VariableData>& variables, const char* kind, const std::string& guid,
+            std::string_view user) {
+    if (std::ranges::find(variables, guid, &VariableData::guid) == variables.end())
+        Engine::Log::Error("{}: the hints have no {} \"{}\"", user, kind, guid);
+}
+
+}
+
+void IHintVariablesManager::ExpectBool(const std::string& guid, std::string_view user) const {
+    Expect(GetBoolNames(), "flag", guid, user);
+}
+
+void IHintVariablesManager::ExpectInt(const std::string& guid, std::string_view user) const {
+    Expect(GetIntNames(), "counter", guid, user);
+}
+
+}

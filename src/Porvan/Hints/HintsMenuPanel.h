@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Porvan/Hints/HintsStateMachine.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Porvan::Energy {
+class IEnergyManager;
+}
+
+namespace Porvan::Menu {
+class IStoreBehaviour;
+}
+
+namespace Porvan::Hints {
+
+class HintViewController;
+
+/// A level's hint button: one of three, by what the hint costs.
+class HintsMenuPanel final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<HintsMenuPanel>& type);
+    void Construct(HintViewController& controller, Energy::IEnergyManager& energy,
+                   OstrelScript::Services::UpdateService& updateService, Menu::IStoreBehaviour& store,
+                   HintsStateMachine& stateMachine, const Energy::EnergySettings& settings);
+
+    void UpdateButtons();
+
+    void OnFreeClick();
+    /// Opens the store when the player has too few.
+    void OnBuyWithCoinsClick();
+    void OnBuyWithAd();
+
+private:
+    void OnDestroy() override { subscriptions.clear(); }
+    void OnStateChanged(HintsStateMachine::HintButtonState state);
+    void ShowButton(const Engine::SceneObject& shown);
+
+    Engine::Handle<Engine::SceneObject> hintFreeButton;
+    Engine::Handle<Engine::SceneObject> hintForCoinsButton;
+    Engine::Handle<Engine::SceneObject> hintForAdButton;
+    Engine::Handle<Engine::Text> priceText;
+
+    HintViewController* hintViewController = nullptr;
+    Energy::IEnergyManager* energyManager = nullptr;
+    Menu::IStoreBehaviour* storeBehaviour = nullptr;
+    HintsStateMachine* hintsStateMachine = nullptr;
+    Engine::Subscriptions subscriptions;
+};
+
+}
