@@ -1,6 +1,7 @@
 #include "Porvan/Hints/HintBindings.h"
 
 #include "Engine/Container/Container.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "OstrelScript/Hints/HintViewController.h"
@@ -39,7 +40,8 @@ void BindHints(Engine::Container& container, Engine::Scene& scene, HintObjects o
         objects.controller = scene.FindComponent<HintViewController>();
 
     container.BindInstance<HintVariablesBehaviour, IHintVariablesManager>(*graph->variables);
-    container.BindInstance(objects.controller ? *objects.controller : graph->Owner().AddComponent<HintViewController>());
+    container.BindInstance(objects.controller ? *objects.controller
+                                              : graph->Owner().AddComponent<HintViewController>());
     container.BindInstance(*graph);
     container.BindInstance(objects.content ? *objects.content : *graph->content);
 

@@ -1,5 +1,6 @@
 #include "Porvan/Hints/HintChain.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Reflection/Type.h"
 #include "OstrelScript/CameraView/CloseupObject.h"

@@ -1,5 +1,6 @@
 #include "Porvan/Hints/HintsMenuPanel.h"
 
+#include "Engine/Core/Error.h"
 #include "Engine/Reflection/Type.h"
 #include "Engine/UI/Widgets/Text.h"
 #include "OstrelScript/Hints/HintViewController.h"
@@ -9,7 +10,7 @@
 
 namespace Porvan::Hints {
 
-using State = HintsStateMachine::HintButtonState;
+using ButtonState = HintsStateMachine::HintButtonState;
 
 void HintsMenuPanel::Describe(Engine::Type<HintsMenuPanel>& type) {
     type.Field("hintFreeButton", &HintsMenuPanel::hintFreeButton)
@@ -37,7 +38,8 @@ void HintsMenuPanel::Construct(HintViewController& controller, Energy::IEnergyMa
         hintsStateMachine->OnCurrentHintChanged();
     }));
     subscriptions.push_back(controller.OnGroupChanged.Subscribe([this](int) { UpdateButtons(); }));
-    subscriptions.push_back(stateMachine.OnStateChanged.Subscribe([this](State state) { OnStateChanged(state); }));
+    subscriptions.push_back(
+        stateMachine.OnStateChanged.Subscribe([this](ButtonState state) { OnStateChanged(state); }));
     stateMachine.Init(energy.CanAffordHint());
 }
 
@@ -60,13 +62,16 @@ void HintsMenuPanel::OnBuyWithAd() {
     hintViewController->WatchAdsAndShowHint();
 }
 
-void HintsMenuPanel::OnStateChanged(State state) {
+void HintsMenuPanel::OnStateChanged(ButtonState state) {
     Engine::Log::Info("OnStateChanged: {}", Engine::EnumName(state));
     switch (state) {
-    case State::OpenedGroup: return ShowButton(*hintFreeButton);
-    case State::HasCoinsForHint:
-    case State::NoCoinsForHint: return ShowButton(*hintForCoinsButton);
-    case State::AdForHint: return ShowButton(*hintForAdButton);
+    case ButtonState::OpenedGroup:
+        return ShowButton(*hintFreeButton);
+    case ButtonState::HasCoinsForHint:
+    case ButtonState::NoCoinsForHint:
+        return ShowButton(*hintForCoinsButton);
+    case ButtonState::AdForHint:
+        return ShowButton(*hintForAdButton);
     }
     throw Engine::Error("state: {} is out of range", static_cast<int>(state));
 }
