@@ -133,7 +133,14 @@ struct InventoryLocatorHint final : IHintLocator {
     void OnHintChange(const HintContext& context) const override;
 };
 
-enum class HintContentKind { TextHint, ImageHint, ScreenLocatorHint, MultiLocatorHint, InventoryLocatorHint, SolveHint };
+enum class HintContentKind {
+    TextHint,
+    ImageHint,
+    ScreenLocatorHint,
+    MultiLocatorHint,
+    InventoryLocatorHint,
+    SolveHint
+};
 
 /// What each of a level's hints shows.
 class HintContentBehaviour final : public Engine::Component {

@@ -168,11 +168,16 @@ void HintsBehaviour::SavePosition(std::string_view guid, Engine::Vector2 positio
 
 GraphElement* HintsBehaviour::GetPositionElement(std::string_view guid) {
     switch (GetIndex(guid).first) {
-    case ElementKind::Hint: return FindElement(hints, guid);
-    case ElementKind::HintVariableBool: return variables->GetBoolVariable(guid);
-    case ElementKind::HintVariableInt: return variables->GetIntVariable(guid);
-    case ElementKind::MathNodeData: return FindElement(mathNodeData, guid);
-    case ElementKind::None: break;
+    case ElementKind::Hint:
+        return FindElement(hints, guid);
+    case ElementKind::HintVariableBool:
+        return variables->GetBoolVariable(guid);
+    case ElementKind::HintVariableInt:
+        return variables->GetIntVariable(guid);
+    case ElementKind::MathNodeData:
+        return FindElement(mathNodeData, guid);
+    case ElementKind::None:
+        break;
     }
     return nullptr;
 }

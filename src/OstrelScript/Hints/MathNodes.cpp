@@ -33,16 +33,26 @@ const std::map<MathNodeType, MathNodeInfo>& MathNodeInfo::Data() {
 std::unique_ptr<BaseMathNode> BaseMathNode::MathNodeFactory(MathNodeType mathNodeType) {
     using enum MathNodeType;
     switch (mathNodeType) {
-    case BoolAnd: return std::make_unique<MathNodeAndBool>();
-    case BoolOr: return std::make_unique<MathNodeOrBool>();
-    case BoolNot: return std::make_unique<MathNodeNotBool>();
-    case IntAdd: return std::make_unique<MathNodeAddInt>();
-    case IntSub: return std::make_unique<MathNodeSubInt>();
-    case IntMul: return std::make_unique<MathNodeMulInt>();
-    case IntGreater: return std::make_unique<MathNodeIntGtBool>();
-    case IntEqual: return std::make_unique<MathNodeIntEqBool>();
-    case IntEqualZero: return std::make_unique<MathNodeEqZeroBool>();
-    case IntNotEqual: return std::make_unique<MathNodeIntNotEqBool>();
+    case BoolAnd:
+        return std::make_unique<MathNodeAndBool>();
+    case BoolOr:
+        return std::make_unique<MathNodeOrBool>();
+    case BoolNot:
+        return std::make_unique<MathNodeNotBool>();
+    case IntAdd:
+        return std::make_unique<MathNodeAddInt>();
+    case IntSub:
+        return std::make_unique<MathNodeSubInt>();
+    case IntMul:
+        return std::make_unique<MathNodeMulInt>();
+    case IntGreater:
+        return std::make_unique<MathNodeIntGtBool>();
+    case IntEqual:
+        return std::make_unique<MathNodeIntEqBool>();
+    case IntEqualZero:
+        return std::make_unique<MathNodeEqZeroBool>();
+    case IntNotEqual:
+        return std::make_unique<MathNodeIntNotEqBool>();
     }
     throw Engine::Error("mathNodeType: {} is out of range", static_cast<int>(mathNodeType));
 }
