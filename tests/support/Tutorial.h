@@ -12,7 +12,7 @@ inline constexpr const char* FirstCloseup = "Desk";
 /// The way through it. The level comes to rest after each step, and the last finishes it.
 inline std::vector<void (*)(Game&)> Steps() {
     return {[](Game& game) { game.hand.Tap(FirstCloseup); }, [](Game& game) { game.hand.Tap("Key"); },
-            [](Game& game) { game.hand.Tap("BackArrow/Arrow"); }, [](Game& game) { game.hand.Swipe({-500, 0}); },
+            [](Game& game) { game.hand.Tap("BackArrow/Arrow"); }, [](Game& game) { game.hand.Swipe({500, 0}); },
             [](Game& game) { game.hand.Drag("Inventory/Cells/Cell0", "Door"); }};
 }
 

@@ -31,7 +31,7 @@ namespace OstrelScript::PlayRecorder {
 /// The objects of a level that recording and replay act on.
 struct RecordContext {
     RecordContext(SceneGuid::IGuidRepository& guids, Inventory::IInventorySubset& inventory,
-                  Services::IBackButtonService& back, UI::DialogBehavior* dialog, CameraView::IViewStateMachine& view,
+                  Services::IBackButtonService& back, UI::DialogBehavior& dialog, CameraView::IViewStateMachine& view,
                   Inventory::Item3dDisplay& display, const Inventory::Scene3dItemList& items, Engine::Scene& level)
         : guidRepository(guids),
           inventorySubset(inventory),
@@ -45,7 +45,7 @@ struct RecordContext {
     SceneGuid::IGuidRepository& guidRepository;
     Inventory::IInventorySubset& inventorySubset;
     Services::IBackButtonService& backButtonService;
-    UI::DialogBehavior* dialogBehavior;
+    UI::DialogBehavior& dialogBehavior;
     CameraView::IViewStateMachine& viewStateMachine;
     Inventory::Item3dDisplay& item3dDisplay;
     const Inventory::Scene3dItemList& itemList;

@@ -22,7 +22,6 @@
 #include "Porvan/Audio/VolumeSettings.h"
 #include "Porvan/Hints/HintBindings.h"
 #include "Porvan/Input/RotateInputManager.h"
-#include "Porvan/Installers/StandIns.h"
 #include "Porvan/LevelSave/LevelDataUpdater.h"
 #include "Porvan/LevelSave/SaveBehaviours.h"
 #include "Porvan/LevelSave/TransitionMonitor.h"

@@ -14,6 +14,7 @@
 #include "OstrelScript/Triggers/ItemTrigger.h"
 #include "OstrelScript/Triggers/TapTrigger.h"
 #include "OstrelScript/Triggers/UITriggers.h"
+#include "OstrelScript/UI/DialogBehavior.h"
 
 namespace Porvan::PlayRecorder {
 
@@ -85,11 +86,17 @@ void UIButtonRecordEvent::Play(RecordContext& context) {
         trigger->Click();
 }
 
-void DialogSkipRecordEvent::Play(RecordContext&) {}
+void DialogSkipRecordEvent::Play(RecordContext& context) {
+    context.dialogBehavior.SkipButtonPress();
+}
 
-void DialogNextRecordEvent::Play(RecordContext&) {}
+void DialogNextRecordEvent::Play(RecordContext& context) {
+    context.dialogBehavior.NextButtonPress();
+}
 
-void DialogCloseRecordEvent::Play(RecordContext&) {}
+void DialogCloseRecordEvent::Play(RecordContext& context) {
+    context.dialogBehavior.CloseButtonPress();
+}
 
 void RotateViewRecordEvent::Describe(Engine::Type<RotateViewRecordEvent>& type) {
     type.Base<BaseRecordEvent>().Field("isLeft", &RotateViewRecordEvent::isLeft);
