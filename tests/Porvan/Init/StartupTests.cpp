@@ -4,6 +4,7 @@
 #include "OstrelScript/ZLog.h"
 #include "Platform/Services/LocalAdService.h"
 #include "Platform/Services/ServiceLink.h"
+#include "Porvan/Services/IBundleSceneLoader.h"
 #include "Porvan/Settings/FpsSettings.h"
 #include "support/Game.h"
 
@@ -85,6 +86,31 @@ TEST(Startup, SilentServicesTimeOutAndTheirLateAnswersStillCount) {
     EXPECT_TRUE(OstrelScript::ZLog::BackendReady());
     EXPECT_TRUE(game.Resolve<Porvan::Ads::IAdmobProvider>().RewardedHintIsReady());
     EXPECT_TRUE(game.HasLogged("Logged to Social Platform"));
+}
+
+TEST(Startup, TheServicesOfOtherBuildsRunInTheirOrder) {
+    struct Loader final : Porvan::Services::IBundleSceneLoader {
+        const Porvan::Services::AssetBundle* ScenesBundle() const override { return nullptr; }
+        bool IsLoaded() const override { return loaded == "levels"; }
+        Engine::Routine LoadBundle(std::string bundleName) override {
+            co_await Engine::WaitSeconds{2};
+            loaded = bundleName;
+        }
+        std::string loaded;
+    };
+    Game game;
+    game.LoadProject([](Engine::Container& project) { project.Bind<Loader, Porvan::Services::IBundleSceneLoader>(); });
+    game.Load(R"([ { "name": "Tracking", "$id": "a", "components": [ { "$type": "ATTBehaviour" } ] },
+                   { "name": "Bundle", "$id": "b", "components": [ { "$type": "AssetBundleInit" } ] },
+                   { "name": "SignIn", "$id": "c", "components": [ { "$type": "PlayGamesInitIos" } ] },
+                   { "components": [ { "$type": "GameInit", "tutorial": { "sceneName": "TwoRooms" },
+                                       "services": [ { "$ref": "a" }, { "$ref": "b" }, { "$ref": "c" } ] } ] } ])");
+    game.StepSeconds(1);
+    EXPECT_FALSE(game.HasLogged("Skipping... (not iOS)"));
+
+    game.WaitFor("the level", [&] { return game.State() == "PlayLevelState"; }, 2);
+    EXPECT_TRUE(game.TryObject("Tracking"));
+    EXPECT_FALSE(game.TryObject("SignIn"));
 }
 
 TEST(Startup, AnEntryWithoutAServiceEndsTheSequence) {
