@@ -1,14 +1,14 @@
 #include "Engine/Files/DiskFileSystem.h"
 #include "OstrelScript/PlayRecorder/IPlayRecorder.h"
 #include "OstrelScript/Services/GameStatus.h"
-#include "support/Game.h"
 #include "support/MemoryFileSystem.h"
-#include "support/Tutorial.h"
+#include "support/Walk.h"
 
 namespace {
 
 using Testing::Game;
-namespace Tutorial = Testing::Tutorial;
+
+const std::string Tutorial = Testing::Walks::Gatehouse().scene;
 
 /// From phone pixels to those of the window, which is 540 x 960 and counts from the top.
 std::string InWindow(Engine::Vector2 point) {
@@ -22,9 +22,9 @@ std::string PointsToClick() {
     game.StepSeconds(1);
     const std::string accept = InWindow(game.hand.PointOf("ConsentForm/Panel/Accept"));
     game.AnswerConsent(true);
-    game.WaitForScene(Tutorial::Scene);
+    game.WaitForScene(Tutorial);
     game.Settle();
-    return accept + " " + InWindow(game.hand.PointOf(Tutorial::FirstCloseup));
+    return accept + " " + InWindow(game.hand.PointOf("Desk"));
 }
 
 TEST(TutorialWindow, TerminatingTheRealGameLeavesASaveThatLoads) {
@@ -35,10 +35,10 @@ TEST(TutorialWindow, TerminatingTheRealGameLeavesASaveThatLoads) {
 
     Game game;
     for (const char* extension : {".levelSave", ".recordSave"}) {
-        const std::string file = fmt::format("/{}{}", Tutorial::Scene, extension);
+        const std::string file = fmt::format("/{}{}", Tutorial, extension);
         game.Disk().Put("/data/player" + file, Engine::DiskFileSystem().Read(player.path + file));
     }
-    game.PlayLevel(Tutorial::Scene, true);
+    game.PlayLevel(Tutorial, true);
 
     EXPECT_FALSE(game.HasLogged("error-loading-level"));
     EXPECT_TRUE(game.Resolve<OstrelScript::Services::GameStatus>().isInCloseup);

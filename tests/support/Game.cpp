@@ -1,7 +1,11 @@
 #include "support/Game.h"
 
+#include "Engine/Files/DiskFileSystem.h"
+#include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/Screen.h"
 #include "OstrelScript/ITransitionMonitor.h"
 #include "Platform/Services/Database.h"
+#include "Platform/Window/Window.h"
 #include "Quenby/Types.h"
 
 namespace Testing {
@@ -13,6 +17,21 @@ namespace {
 /// Covers the ticks that a script skips at its start, and those from a tap to its first effect.
 constexpr int QuietFrames = 10;
 
+const char* const PictureFolder = std::getenv("FERNWAY_TEST_PICTURES");
+
+glm::ivec2 PictureSize() {
+    glm::ivec2 size{540, 960};
+    if (const char* text = std::getenv("FERNWAY_TEST_SIZE"))
+        std::sscanf(text, "%dx%d", &size.x, &size.y);
+    return size;
+}
+
+/// Games overlap in a test that restarts, and there can be only one window.
+Platform::Window& PictureWindow() {
+    static Platform::Window window(PictureSize());
+    return window;
+}
+
 TestWorld::Options OnDevice(const Game::Device& device, const TestWorld::Options& options) {
     return {.registerTypes =
                 [own = options.registerTypes](Engine::TypeRegistry& types) {
@@ -23,6 +42,8 @@ TestWorld::Options OnDevice(const Game::Device& device, const TestWorld::Options
             .installPlatform =
                 [own = options.installPlatform, folder = device.services->path](Engine::Container& container) {
                     container.BindValue(Platform::DatabaseFolder{folder});
+                    if (PictureFolder)
+                        container.BindInstance<Engine::IRenderDevice>(PictureWindow().Device());
                     if (own)
                         own(container);
                 },
@@ -38,7 +59,10 @@ Game::Game(const Device& device, const Options& options)
           constexpr std::string_view Entering = "EnterState ZSystem.GameState.";
           if (message.text.starts_with(Entering))
               states.emplace_back(message.text.substr(Entering.size(), message.text.find(',') - Entering.size()));
-      }) {}
+      }) {
+    if (PictureFolder)
+        Resolve<Engine::Screen>().Resize(PictureSize().x, PictureSize().y);
+}
 
 Game::~Game() {
     Shutdown();
@@ -103,6 +127,15 @@ void Game::Settle() {
         quiet = monitor && monitor->IsTransitioning() ? 0 : quiet + 1;
         return quiet > QuietFrames;
     });
+}
+
+void Game::Photograph(std::string_view name) {
+    if (!PictureFolder)
+        return;
+    static int count = 0;
+    auto& graphics = Resolve<Engine::Graphics>();
+    Engine::DiskFileSystem().Write(fmt::format("{}/{:03}-{}.png", PictureFolder, ++count, name),
+                                   graphics.EncodePng(*graphics.CaptureScreen()), Engine::IFileSystem::Access{});
 }
 
 bool Game::IsWaitingForPlayer() const {

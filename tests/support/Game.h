@@ -53,6 +53,10 @@ public:
     /// Until nothing in the level has moved for a few frames, by when its snapshot is taken.
     void Settle();
 
+    /// Writes a numbered picture of the screen into the folder that FERNWAY_TEST_PICTURES names; without that variable
+    /// nothing is drawn. FERNWAY_TEST_SIZE may give another size than 540x960.
+    void Photograph(std::string_view name);
+
     Hand hand{*this};
 
 private:

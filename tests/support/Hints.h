@@ -5,9 +5,10 @@
 
 namespace Testing {
 
-/// The name of the step that the running level would give a hint for; empty past the last one.
+/// The name of the step that the running level would give a hint for; empty past the last one, or without hints.
 inline std::string CurrentHint(TestWorld& world) {
-    const Porvan::Hints::Hint* hint = world.Resolve<Porvan::Hints::HintsBehaviour>().GetCurrentHint();
+    auto* hints = world.GetScene().Scope().TryResolve<Porvan::Hints::HintsBehaviour>();
+    const Porvan::Hints::Hint* hint = hints ? hints->GetCurrentHint() : nullptr;
     return hint ? hint->hintName : "";
 }
 

@@ -1,0 +1,160 @@
+#include "support/Walk.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Entities/Filter.h"
+#include "OstrelScript/ITransitionMonitor.h"
+#include "OstrelScript/Inventory/IInventorySubset.h"
+#include "OstrelScript/Inventory/InventoryItem.h"
+#include "ZView/Inventory/ButtonView.h"
+#include "support/Hints.h"
+
+namespace Testing {
+
+namespace {
+
+/// Frames without movement after which the snapshot has been taken.
+constexpr int QuietFrames = 10;
+
+bool IsShown(Game& game, std::string_view path) {
+    const Engine::SceneObject* object = game.TryObject(path);
+    return object && object->IsActiveInHierarchy();
+}
+
+/// Taps the first button that leads on through a dialog or a monolog; false when neither is open.
+bool TurnPage(Game& game) {
+    const auto press = [&](std::string_view button, bool isPageComplete) {
+        if (!IsShown(game, button))
+            return false;
+        if (const auto point = game.hand.TryPointOf(game.Object(button))) {
+            if (isPageComplete)
+                game.Photograph("said");
+            game.hand.Tap(*point);
+        }
+        return true;
+    };
+    return press("Dialog/Next", true) || press("Dialog/Close", true) || press("Monolog/Panel/Close", true) ||
+           press("Dialog/Skip", false) || press("Monolog/Panel", false);
+}
+
+const Engine::SceneObject& CellOf(Game& game, const std::string& path) {
+    using namespace OstrelScript::Inventory;
+    using ZView::Inventory::InventoryCell;
+    const auto& item = game.Resolve<Engine::Assets>().Load<InventoryItem>(path);
+    const int index = game.Resolve<IInventorySubset>().GetItemIndex(item);
+    auto& world = game.Resolve<Engine::EntityWorld>();
+    for (const Engine::Entity entity : Engine::Filter<InventoryCell>(world))
+        if (const InventoryCell& cell = world.Get<InventoryCell>(entity); cell.itemIndex == index)
+            return cell.buttonView->Owner();
+    throw Engine::Error(fmt::format("{} is not in the inventory", path));
+}
+
+}
+
+std::vector<Act> Walk::Acts() const {
+    std::vector<Act> all;
+    for (const WalkStep& step : steps)
+        all.insert(all.end(), step.acts.begin(), step.acts.end());
+    return all;
+}
+
+namespace Walks {
+
+std::vector<Walk> All() {
+    return {Gatehouse(), Workshop(), MapRoom(), Comet(), Glasshouse()};
+}
+
+Act Tap(std::string object) {
+    return [=](Game& game) { game.hand.Tap(object); };
+}
+
+Act Drag(std::string from, std::string to) {
+    return [=](Game& game) { game.hand.Drag(from, to); };
+}
+
+Act Use(std::string item, std::string object) {
+    return [=](Game& game) { game.hand.Drag(game.hand.PointOf(CellOf(game, item)), game.hand.PointOf(object)); };
+}
+
+Act Open(std::string item) {
+    return [=](Game& game) { game.hand.Tap(CellOf(game, item)); };
+}
+
+Act TurnTo(std::string object) {
+    return [=](Game& game) {
+        for (int turns = 0; turns < 3 && !game.hand.CanReach(object); ++turns) {
+            game.hand.Swipe({500, 0});
+            ReadOn(game);
+        }
+    };
+}
+
+Act StepBack() {
+    return Tap("BackArrow/Arrow");
+}
+
+Act InOneGo(std::vector<Act> acts) {
+    return [=](Game& game) {
+        for (const Act& act : acts)
+            Perform(game, act);
+    };
+}
+
+}
+
+void ReadOn(Game& game) {
+    // A choice and an open item hold snapshots back for as long as the player likes.
+    constexpr int FramesBeforeTheyTakeTouches = 180;
+    int quiet = 0;
+    int waiting = 0;
+    game.WaitFor(
+        "the level to come to rest",
+        [&] {
+            if (game.State() != "PlayLevelState")
+                return true;
+            const bool isSpeaking = TurnPage(game);
+            const bool waitsForPlayer =
+                IsShown(game, "FloatingChoice") || game.Resolve<OstrelScript::Inventory::IInventorySubset>().IsOpen();
+            const bool isMoving = game.Resolve<Porvan::LevelSave::ITransitionMonitor>().IsTransitioning();
+            quiet = isSpeaking || isMoving ? 0 : quiet + 1;
+            waiting = waitsForPlayer && !isSpeaking ? waiting + 1 : 0;
+            return quiet > QuietFrames || waiting > FramesBeforeTheyTakeTouches;
+        },
+        120);
+}
+
+void Perform(Game& game, const Act& act) {
+    act(game);
+    ReadOn(game);
+    game.Photograph("rest");
+}
+
+void Play(Game& game, const Walk& walk) {
+    ReadOn(game);
+    game.Photograph("start");
+    for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+        const WalkStep& step = walk.steps[i];
+        const std::string place = fmt::format(R"({}, walk entry {} "{}")", walk.scene, i, step.hint);
+        if (!step.hint.empty())
+            EXPECT_EQ(CurrentHint(game), step.hint) << place;
+        try {
+            for (const Act& act : step.acts)
+                Perform(game, act);
+        } catch (const Engine::Error& error) {
+            game.Photograph("stuck");
+            throw Engine::Error(fmt::format("{}: {}", place, error.what()));
+        }
+    }
+    WaitForLevelSelect(game);
+}
+
+void WaitForLevelSelect(Game& game) {
+    const auto closeAd = [&] {
+        constexpr const char* Close = "AdPlacard/Page/Close";
+        if (IsShown(game, Close) && game.hand.CanReach(Close))
+            game.hand.Tap(Close);
+        return game.State() == "DioramaState";
+    };
+    game.WaitFor("the level-select scene", closeAd);
+}
+
+}
