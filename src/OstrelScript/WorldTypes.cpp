@@ -8,13 +8,16 @@
 #include "OstrelScript/Instructions/Animation/Types.h"
 #include "OstrelScript/Instructions/Audio/Types.h"
 #include "OstrelScript/Instructions/Cards/Types.h"
+#include "OstrelScript/Instructions/Conditions/Types.h"
 #include "OstrelScript/Instructions/Effects/Types.h"
+#include "OstrelScript/Instructions/Graph/Types.h"
 #include "OstrelScript/Instructions/Service/Types.h"
 #include "OstrelScript/Instructions/Shake/Types.h"
 #include "OstrelScript/Instructions/Trigger/Types.h"
 #include "OstrelScript/Instructions/View/Types.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
 #include "OstrelScript/Inventory/Types.h"
+#include "OstrelScript/Puzzle/Types.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/Services/AchievementService.h"
 #include "OstrelScript/Services/AmbientSettingsService.h"
@@ -66,10 +69,13 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Add<std::vector<int>>("List<int>");
 
     Inventory::RegisterItemDisplayTypes(types);
+    Puzzle::RegisterPuzzleTypes(types);
     Instructions::Animation::RegisterAnimationTypes(types);
     Instructions::Audio::RegisterAudioTypes(types);
     Instructions::Cards::RegisterCardsTypes(types);
+    Instructions::Conditions::RegisterWorldConditionTypes(types);
     Instructions::Effects::RegisterEffectsTypes(types);
+    Instructions::Graph::RegisterGraphTypes(types);
     Instructions::Service::RegisterServiceTypes(types);
     Instructions::Shake::RegisterShakeTypes(types);
     Instructions::Trigger::RegisterTriggerTypes(types);

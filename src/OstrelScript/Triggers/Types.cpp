@@ -5,6 +5,8 @@
 #include "OstrelScript/Triggers/EventTriggers.h"
 #include "OstrelScript/Triggers/FloatingChoiceTrigger.h"
 #include "OstrelScript/Triggers/ItemTrigger.h"
+#include "OstrelScript/Triggers/KeypadTrigger.h"
+#include "OstrelScript/Triggers/ObserverTriggers.h"
 #include "OstrelScript/Triggers/TapTrigger.h"
 #include "OstrelScript/Triggers/UITriggers.h"
 
@@ -30,6 +32,13 @@ void RegisterTriggerTypes(Engine::TypeRegistry& types) {
     types.Add<Item3dZoomOutTrigger>("Item3dZoomOutTrigger");
     types.Add<UIButtonTrigger>("UIButtonTrigger");
     types.Add<UIRaycastEnabler>("UIRaycastEnabler");
+    types.Add<KeypadTrigger>("KeypadTrigger");
+    types.Add<OrderObserverTrigger>("OrderObserverTrigger");
+    types.Add<StateObserverTrigger>("StateObserverTrigger");
+    types.Add<TriggerOrderObserverTrigger>("TriggerOrderObserverTrigger");
+
+    types.Add<KeypadTriggerData>("KeypadTriggerData");
+    types.Add<OrderObserverData>("OrderObserverData");
 }
 
 }

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "OstrelScript/Puzzle/Swapper/SwapperObject.h"
+#include "OstrelScript/Puzzle/Swapper/SwapperStateMachine.h"
+#include "OstrelScript/Services/InitService.h"
+#include "OstrelScript/Services/UpdateService.h"
+#include "OstrelScript/Variables/MonoListVariable.h"
+
+namespace OstrelScript::Audio {
+class SoundPlayer;
+}
+
+namespace OstrelScript::Puzzle::Swapper {
+
+enum class WinCondition {
+    /// Never true while there is an empty slot.
+    AllInPlace,
+    /// Exactly `winCount` pieces are on their own places.
+    InPlaceWithCount,
+    /// Exactly `winCount` pieces are on the place of any piece.
+    InOutWithCount,
+    /// Never true: a script decides.
+    ManualCheck,
+};
+
+struct SwapperSaveData {
+    static void Describe(Engine::Type<SwapperSaveData>& type);
+
+    std::vector<SwapperObjectData> objectData;
+    SwapperState swapperState = SwapperState::Idle;
+    // Positions in the list of pieces.
+    int selectedFirst = -1;
+    int selectedSecond = -1;
+};
+
+/// A puzzle of pieces that the player swaps two at a time. It steps them itself, also while its wall is hidden, since
+/// the level cannot be saved before they rest.
+class SwapperBehaviour final : public Engine::Component,
+                               public SceneGuid::IGuidObject,
+                               public LevelSave::ILevelSaveAmbush,
+                               public LevelSave::IBeforeLoad,
+                               public IInit,
+                               public IUpdateReceiver {
+public:
+    static void Describe(Engine::Type<SwapperBehaviour>& type);
+    void Construct(Services::InitService& initService, Services::UpdateService& updateService,
+                   Audio::SoundPlayer& sounds);
+    void PreInit() override;
+    void Init() override {}
+
+    bool IsWin(WinCondition condition) const;
+    bool IsWin() const { return IsWin(winCondition); }
+    /// What scripts ask.
+    bool CheckWin() const { return IsWin(manualCondition); }
+    /// Whether each place holds the index that the list has for it.
+    bool IsInPlace(const Variables::MonoListVariableInt& places) const;
+    bool IsObjectInPlace(int objectIndex, int placeIndex) const;
+
+    SwapperState State() const { return machine.State(); }
+    const SwapperObjectSettings& Settings() const { return settings; }
+
+    // For authoring tools: they show the solved board, and the starting one again.
+    void SetPositionByIndex() { Arrange(&SwapperObject::Index, &SwapperObject::Place); }
+    void SetPositionByPlace() { Arrange(&SwapperObject::Place, &SwapperObject::Index); }
+
+    bool EnableUpdate() const override { return isBusy; }
+    void UpdateTick(float dt) override;
+
+    void CheckLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) const override;
+    void UpdateLevelData(LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
+    void LoadFromLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
+
+private:
+    friend class SwapperObject;
+    friend class SwapperStateMachine;
+
+    using Number = int (SwapperObject::*)() const;
+
+    void OnTap(SwapperObject& piece) { machine.OnTap(piece); }
+    void OnItemInserted();
+    void StartedTransition();
+    void AnnounceChange();
+    void AnnounceWin();
+    void WritePlaceList();
+
+    void PlaySelectSound() const { Play(settings.selectSound); }
+    void PlayDeselectSound() const { Play(settings.deselectSound); }
+    void PlayMoveSound() const { Play(settings.moveSound); }
+    void Play(const Engine::Handle<Audio::SoundClipAsset>& sound) const;
+
+    /// Moves each piece to where the piece is whose `other` number equals its `own`.
+    void Arrange(Number own, Number other);
+    /// In ascending order.
+    std::vector<int> Places() const;
+    int PositionOf(const SwapperObject* piece) const;
+    SwapperObject* PieceAt(int position) const;
+
+    Engine::Handle<Triggers::ITriggerSource> winTrigger;
+    Engine::Handle<Triggers::ITriggerSource> abortTrigger;
+    Engine::Handle<Triggers::ITriggerSource> changedTrigger;
+    Engine::Handle<Variables::MonoListVariableInt> indexByPlaceList;
+    WinCondition winCondition = WinCondition::AllInPlace;
+    WinCondition manualCondition = WinCondition::AllInPlace;
+    int winCount = 0;
+    SwapperObjectSettings settings;
+    std::vector<Engine::Handle<SwapperObject>> swapperObjects;
+
+    Audio::SoundPlayer* soundPlayer = nullptr;
+    SwapperStateMachine machine{*this};
+    bool isBusy = false;
+    int framesAtRest = 0;
+    Triggers::TriggerEventHandler abortHandler{[this](auto&, auto*) { machine.Abort(); }};
+};
+
+}

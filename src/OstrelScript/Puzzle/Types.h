@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace OstrelScript::Puzzle {
+
+void RegisterPuzzleTypes(Engine::TypeRegistry& types);
+
+}
