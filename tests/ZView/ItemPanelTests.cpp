@@ -1,9 +1,9 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
 #include "Engine/Graphics/Light.h"
 #include "Engine/UI/Widgets/ScrollView.h"
 #include "OstrelScript/Inventory/InventoryUIInput.h"
 #include "OstrelScript/UI/ItemOverlays.h"
-#include "Engine/Assets/Assets.h"
-#include "Engine/Assets/Template.h"
 #include "ViewWorld.h"
 
 using namespace Testing;
@@ -15,7 +15,8 @@ namespace {
 
 void Add(ViewWorld& world, const std::string& json) {
     world.AddContent("added.json", json);
-    world.GetScene().Instantiate(world.Resolve<Engine::Assets>().Load<Engine::Template>("added"), &world.Camera().Owner());
+    world.GetScene().Instantiate(world.Resolve<Engine::Assets>().Load<Engine::Template>("added"),
+                                 &world.Camera().Owner());
     world.Step(2);
 }
 
@@ -27,7 +28,8 @@ TEST(InventoryPanel, ADragToTheLeftPullsAnItemOutAndAnyOtherScrolls) {
           { "$type": "InventoryUIInput", "$id": "input" },
           { "$type": "ScrollInventoryUI", "input": { "$ref": "input" }, "scrollRect": { "$ref": "scroll" } } ] } ] } ] })");
     int extractions = 0;
-    const auto listening = world.Get<InventoryUIInput>("Strip").OnExtractItem.Subscribe([&](Vector2) { ++extractions; });
+    const auto listening =
+        world.Get<InventoryUIInput>("Strip").OnExtractItem.Subscribe([&](Vector2) { ++extractions; });
     const auto drag = [&](float degreesFromLeft) {
         const float angle = glm::radians(degreesFromLeft);
         world.hand.Drag(Vector2(800, 600), Vector2(800, 600) + 400.0f * Vector2(-std::cos(angle), std::sin(angle)));

@@ -5,21 +5,22 @@
 #include "Engine/Graphics/Camera.h"
 #include "OstrelScript/CameraView/CloseupObject.h"
 #include "OstrelScript/CameraView/IViewStateMachine.h"
+#include "OstrelScript/CameraView/InspectItemObject.h"
+#include "OstrelScript/Inventory/IInventorySubset.h"
+#include "OstrelScript/Inventory/InventoryItem.h"
+#include "OstrelScript/Inventory/Item3dDisplay.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/Services/GameStatus.h"
 #include "ZView/Reporting/ViewTransitionReporter.h"
 #include "ZView/World/ViewComponents.h"
 #include "support/Hand.h"
 #include "support/LevelWorld.h"
-#include "OstrelScript/CameraView/InspectItemObject.h"
-#include "OstrelScript/Inventory/IInventorySubset.h"
-#include "OstrelScript/Inventory/InventoryItem.h"
-#include "OstrelScript/Inventory/Item3dDisplay.h"
 
 namespace Testing {
 
 /// The level "TwoRooms" under its real installer: a study with the close-ups Cabinet and, inside it, Casket; and a
-/// pantry that has only views 0 and 1, with the close-up Barrel. In the study a Book can be inspected, a Key and Leaves picked up, and the key used on a Chest.
+/// pantry that has only views 0 and 1, with the close-up Barrel. In the study a Book can be inspected, a Key and Leaves
+/// picked up, and the key used on a Chest.
 class ViewWorld : public LevelWorld {
 public:
     /// The scripts are waiting for their taps.

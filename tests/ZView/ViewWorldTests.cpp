@@ -1,11 +1,11 @@
 #include "Engine/Core/Random.h"
 #include "OstrelScript/CameraView/ICameraShaker.h"
+#include "OstrelScript/Instructions/View/ViewRequests.h"
 #include "OstrelScript/Overrides/IOverridesManager.h"
 #include "ViewWorld.h"
+#include "ZView/Inspection/InspectComponents.h"
 #include "ZView/World/TransitionInfo.h"
 #include "support/AllocationCounter.h"
-#include "OstrelScript/Instructions/View/ViewRequests.h"
-#include "ZView/Inspection/InspectComponents.h"
 
 using namespace Testing;
 using namespace testing;
@@ -71,7 +71,8 @@ private:
                 Devices().FeedMove(finger = world.hand.CenterOf("Chest"));
             return Devices().FeedRelease(finger);
         }
-        finger = Flip() ? world.hand.CenterOf(Pick({"Cabinet", "Casket", "StudyDoor", "PantryDoor", "Barrel", "Arrow", "Book", "Seal", "Leaves", "Cell0", "Cell0", "Cell1"}))
+        finger = Flip() ? world.hand.CenterOf(Pick({"Cabinet", "Casket", "StudyDoor", "PantryDoor", "Barrel", "Arrow",
+                                                    "Book", "Seal", "Leaves", "Cell0", "Cell0", "Cell1"}))
                         : Engine::Vector2(random.Range(0.0f, 1080.0f), random.Range(0.0f, 1920.0f));
         Devices().FeedPress(finger);
     }

@@ -33,13 +33,12 @@ std::string NameOf(const Engine::Handle<T>& link) {
     return link ? link->Name() : "NOT_SET";
 }
 
-/// The items' text forms with "; " between them.
 template <class Range>
-std::string JoinTexts(const Range& items) {
+std::string JoinTexts(const Range& items, const char* separator = "; ") {
     std::string joined;
-    const char* separator = "";
+    const char* before = "";
     for (const auto& item : items)
-        joined += std::exchange(separator, "; ") + ToText(item);
+        joined += std::exchange(before, separator) + ToText(item);
     return joined;
 }
 

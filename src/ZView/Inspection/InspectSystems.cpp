@@ -140,7 +140,8 @@ void InspectItemControlSystem::Run() {
         auto& control = world.Get<ItemControlEnabled>(entity);
         // Otherwise the finger belongs to an icon, or to the item in the 3D display.
         const auto& inventory = shared.inventorySubset;
-        const bool isPressed = input.RotateItem.ContactPress.IsPressed() && !Exists(iconDrags) && !inventory.IsDragging() && !inventory.IsOpen();
+        const bool isPressed = input.RotateItem.ContactPress.IsPressed() && !Exists(iconDrags) &&
+                               !inventory.IsDragging() && !inventory.IsOpen();
         if (isPressed) {
             const Vector2 position = input.RotateItem.ContactPosition.ReadPosition();
             if (control.lastPressed) {

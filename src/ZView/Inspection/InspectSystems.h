@@ -2,8 +2,8 @@
 
 #include "ZView/Input/GameInput.h"
 #include "ZView/Inspection/Inspections.h"
-#include "ZView/World/ViewSystem.h"
 #include "ZView/Inventory/InventoryComponents.h"
+#include "ZView/World/ViewSystem.h"
 
 // There is at most one inspection, with at most one zoom and one transition.
 namespace ZView {

@@ -11,10 +11,7 @@ using OstrelScript::ToText;
 /// The text forms of the records, joined by ";".
 template <class Record>
 std::string JoinTexts(const std::vector<Record>& records) {
-    std::string text;
-    for (const Record& record : records)
-        text += (text.empty() ? "" : ";") + record.ToString();
-    return text;
+    return OstrelScript::JoinTexts(records, ";");
 }
 
 }

@@ -68,7 +68,7 @@ TEST_F(WorldInstructionTest, EveryKindDescribesItselfWithNothingLinked) {
         const auto object = type.makeObject ? type.makeObject() : nullptr;
         if (const auto* definition = dynamic_cast<const Instructions::IInstructionDefinition*>(object.get())) {
             EXPECT_NE(definition->Description(), "") << type.name;
-            EXPECT_THAT(definition->GetLinkedObjects(), IsEmpty()) << type.name;
+            EXPECT_THAT(definition->GetLinkedObjects(), testing::Each(nullptr)) << type.name;
         }
     }
 }

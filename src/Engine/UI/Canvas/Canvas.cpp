@@ -143,7 +143,8 @@ const DrawList& Canvas::Drawing() {
     sheet.layer = Owner().Layer();
 
     const float pixelScale = PixelScale();
-    if (std::exchange(needsDrawing, false) || pixelScale != drawnPixelScale || system->AtlasGeneration() != drawnAtlas) {
+    if (std::exchange(needsDrawing, false) || pixelScale != drawnPixelScale ||
+        system->AtlasGeneration() != drawnAtlas) {
         drawnPixelScale = pixelScale;
         drawnAtlas = system->AtlasGeneration();
         sheet.drawing.Clear();

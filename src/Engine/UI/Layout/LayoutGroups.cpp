@@ -130,7 +130,9 @@ float Column::HeightOf(Members members, float width) {
 }
 
 void Column::Arrange(Members members, const Rect& area) {
-    const auto heightOf = [&](CanvasNode& member) { return member.PreferredHeight(MemberWidth(member, area.Size().x)); };
+    const auto heightOf = [&](CanvasNode& member) {
+        return member.PreferredHeight(MemberWidth(member, area.Size().x));
+    };
     const Lengths heights = Share(members, Measured(members, heightOf), 1, area.Size().y, spacing);
     float y = Align(area, {0, Total(members, heights, spacing)}, ToFraction(align)).max.y;
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -149,7 +151,8 @@ void Column::Describe(Type<Column>& type) {
 Vector2 Grid::MemberSize(CanvasNode& member, float width) const {
     float own = member.PreferredWidth();
     if (!member.HasOwnSize(0))
-        own = member.Limit(0, columns > 0 ? (width + spacing) / static_cast<float>(columns) - spacing : std::min(own, width));
+        own = member.Limit(0, columns > 0 ? (width + spacing) / static_cast<float>(columns) - spacing
+                                          : std::min(own, width));
     return {own, member.PreferredHeight(own)};
 }
 

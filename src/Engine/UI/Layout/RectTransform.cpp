@@ -107,7 +107,8 @@ void RectTransform::Describe(Type<RectTransform>& type) {
 }
 
 void LayoutElement::Describe(Type<LayoutElement>& type) {
-    type.Field("preferredWidth", &LayoutElement::preferredWidth).Field("preferredHeight", &LayoutElement::preferredHeight);
+    type.Field("preferredWidth", &LayoutElement::preferredWidth)
+        .Field("preferredHeight", &LayoutElement::preferredHeight);
 }
 
 }

@@ -51,7 +51,10 @@ void Send(const Receivers& receivers, void (Handler::*method)(Parameter), const 
 }
 
 PointerRouter::PointerRouter(FrameLoop& loop, InputDevices& devices, UISystem& system)
-    : devices(devices), system(system), inputPhase(loop.Subscribe(FramePhase::Input, [&devices] { devices.Advance(); })), pointerPhase(loop.Subscribe(FramePhase::Pointers, [this] { Update(); })) {}
+    : devices(devices),
+      system(system),
+      inputPhase(loop.Subscribe(FramePhase::Input, [&devices] { devices.Advance(); })),
+      pointerPhase(loop.Subscribe(FramePhase::Pointers, [this] { Update(); })) {}
 
 void PointerRouter::Update() {
     event.delta = devices.Position() - event.position;

@@ -109,7 +109,9 @@ float Text::PreferredHeight(float width) {
 float Text::FitFontSize(Vector2 room) {
     const auto fits = [&](float size) {
         constexpr float Slack = 0.5f;
-        return Wrap(room.x / size) && (static_cast<float>(lines.size() - 1) * lineHeight + std::min(lineHeight, 1.0f)) * size <= room.y + Slack &&
+        return Wrap(room.x / size) &&
+               (static_cast<float>(lines.size() - 1) * lineHeight + std::min(lineHeight, 1.0f)) * size <=
+                   room.y + Slack &&
                std::ranges::max(lines, {}, &Paragraph::Line::width).width * size <= room.x + Slack;
     };
 
