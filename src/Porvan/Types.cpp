@@ -3,6 +3,7 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Porvan/Hints/HintBindings.h"
 #include "Porvan/Installers/OstrelScriptInstaller.h"
+#include "Porvan/MenuBindings.h"
 #include "Porvan/PlayerBindings.h"
 #include "Porvan/ShellTypes.h"
 
@@ -11,6 +12,7 @@ namespace Porvan {
 void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterPlayerTypes(types);
     RegisterShellTypes(types);
+    RegisterMenuTypes(types);
     types.Add<OstrelScript::OstrelScriptInstaller>("OstrelScriptInstaller");
     Hints::RegisterHintSetupTypes(types);
 }

@@ -5,6 +5,8 @@
 #include "OstrelScript/Services/EscService.h"
 #include "OstrelScript/UI/UiSettings.h"
 #include "OstrelScript/WorldBindings.h"
+#include "Porvan/Menu/StoreReview.h"
+#include "Porvan/MenuBindings.h"
 
 namespace OstrelScript {
 
@@ -27,6 +29,9 @@ void OstrelMenuInstaller::InstallBindings(Engine::Container& container) {
     if (loadingPanel)
         container.BindInstance(*loadingPanel);
     BindBackKey(container, *inputActionAsset, Services::SceneType::MainMenu);
+    using namespace Porvan::Menu::StoreReview;
+    container.BindTemplate<IStoreReview>(uiSettings->reviewTemplate);
+    Porvan::BindStore(container, *uiSettings);
 }
 
 }

@@ -15,7 +15,10 @@
 #include "Porvan/Ads/ConsentManager.h"
 #include "Porvan/Energy/EnergySettings.h"
 #include "Porvan/LevelSave/PlayRecordSaveToFile.h"
+#include "Porvan/Menu/Links.h"
 #include "Porvan/Menu/LoadScreenBehaviour.h"
+#include "Porvan/Menu/Overlays.h"
+#include "Porvan/MenuBindings.h"
 #include "Porvan/PlayRecorder/PlayRecorderService.h"
 #include "Porvan/PlayerBindings.h"
 
@@ -29,6 +32,11 @@ void OstrelProjectInstaller::Describe(Engine::Type<OstrelProjectInstaller>& type
         .Field("showFPS", &OstrelProjectInstaller::showFPS)
         .Field("fpsCounter", &OstrelProjectInstaller::fpsCounter)
         .Field("loadScreenTemplate", &OstrelProjectInstaller::loadScreenTemplate)
+        .Field("activityIndicatorBehaviour", &OstrelProjectInstaller::activityIndicatorBehaviour)
+        .Field("errorMessagesPopup", &OstrelProjectInstaller::errorMessagesPopup)
+        .Field("hideCoins", &OstrelProjectInstaller::hideCoins)
+        .Field("coinsDisplay", &OstrelProjectInstaller::coinsDisplay)
+        .Field("links", &OstrelProjectInstaller::links)
         .Field("achievementAssets", &OstrelProjectInstaller::achievementAssets)
         .Field("energySettings", &OstrelProjectInstaller::energySettings)
         .Field("audioMixer", &OstrelProjectInstaller::audioMixer)
@@ -56,6 +64,15 @@ void OstrelProjectInstaller::GlobalManagers(Container& container) {
     container.Bind<LevelSave::PlayRecordSaveToFile>();
     container.Bind<PlayRecorder::PlayRecorderService, OstrelScript::PlayRecorder::IPlayRecorder>();
     OstrelScript::BindAudio(container, *audioMixer);
+    BindMenus(container);
+}
+
+void OstrelProjectInstaller::BindMenus(Container& container) {
+    container.BindTemplate<Menu::ActivityIndicatorBehaviour>(activityIndicatorBehaviour);
+    container.BindTemplate<IErrorMessagePopup>(errorMessagesPopup);
+    BindCurrencyDisplay(container, coinsDisplay, hideCoins);
+    container.BindInstance(*links);
+    container.Bind<Menu::OpenLinks>();
 }
 
 void OstrelProjectInstaller::BindAds(Container& container) {

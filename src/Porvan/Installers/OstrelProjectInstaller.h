@@ -18,6 +18,10 @@ namespace Porvan::Energy {
 struct EnergySettings;
 }
 
+namespace Porvan::Menu {
+struct LinkSettings;
+}
+
 namespace Porvan {
 
 /// Binds the managers that last for the whole run.
@@ -30,6 +34,7 @@ public:
 private:
     void FPSBinding(Engine::Container& container);
     void GlobalManagers(Engine::Container& container);
+    void BindMenus(Engine::Container& container);
     void BindAds(Engine::Container& container);
 
     int fps = 60;
@@ -38,6 +43,11 @@ private:
     Engine::Handle<Engine::Template> fpsCounter;
 
     Engine::Handle<Engine::Template> loadScreenTemplate;
+    Engine::Handle<Engine::Template> activityIndicatorBehaviour;
+    Engine::Handle<Engine::Template> errorMessagesPopup;
+    bool hideCoins = false;
+    Engine::Handle<Engine::Template> coinsDisplay;
+    Engine::Handle<Menu::LinkSettings> links;
     Engine::Handle<OstrelScript::Services::AchievementAssets> achievementAssets;
     Engine::Handle<Energy::EnergySettings> energySettings;
     Engine::Handle<Engine::AudioMixer> audioMixer;

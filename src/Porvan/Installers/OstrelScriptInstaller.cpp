@@ -25,6 +25,7 @@
 #include "Porvan/LevelSave/LevelDataUpdater.h"
 #include "Porvan/LevelSave/SaveBehaviours.h"
 #include "Porvan/LevelSave/TransitionMonitor.h"
+#include "Porvan/MenuBindings.h"
 #include "Porvan/PlayRecorder/PlayRecorderService.h"
 #include "Porvan/Services/LevelStart.h"
 #include "ZView/ViewBindings.h"
@@ -57,6 +58,7 @@ void OstrelScriptInstaller::InstallBindings(Container& container) {
     // Services start, tick and load in this order.
     BindScriptServices(container);
     BindWorld(container);
+    Porvan::BindLevelMenus(container, *uiSettings);
     BindText(container);
     BindView(container);
     BindHints(container);
