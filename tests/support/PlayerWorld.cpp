@@ -26,7 +26,7 @@ PlayerWorld::PlayerWorld(std::shared_ptr<MemoryFileSystem> disk, std::string_vie
     : TestWorld({.registerTypes = Quenby::RegisterGameTypes, .disk = std::move(disk)}) {
     Load(objects, [](Container& container) {
         auto& assets = container.Resolve<Assets>();
-        container.BindInstance(assets.Load<AudioMixer>("audio/mixer"));
+        OstrelScript::BindAudio(container, assets.Load<AudioMixer>("audio/mixer"));
         OstrelScript::BindBackKey(container, assets.Load<InputDescription>("settings/input"), SceneType::Level);
         Porvan::BindPlayerServices(container, assets.Load<AchievementAssets>("settings/achievements"),
                                    assets.Load<Porvan::Energy::EnergySettings>("settings/energy"));
