@@ -181,12 +181,19 @@ private:
         if (const Json* mark = FindMember(node, "$guid")) {
             if (!assets.Types().GetGuidHook())
                 reader.Fail("nothing here keeps GUIDs");
-            const std::string name = scope.guidPrefix + std::string(reader.ReadText(*mark));
             const auto [place, isNew] = identityIndex.try_emplace(&target, identities.size());
             if (isNew)
                 identities.push_back({&owner, &target});
-            identities[place->second].guid = Guid::TryParse(name).value_or(Guid::FromName(name));
+            identities[place->second].guid = ReadGuid(*mark, scope);
         }
+    }
+
+    /// Null, which says that the target is meant to have none, is the empty GUID.
+    Guid ReadGuid(const Json& mark, const IdScope& scope) {
+        if (mark.is_null())
+            return {};
+        const std::string name = scope.guidPrefix + std::string(reader.ReadText(mark));
+        return Guid::TryParse(name).value_or(Guid::FromName(name));
     }
 
     std::span<const Json> List(const Json& node, std::string_view name) {

@@ -20,6 +20,8 @@ void GuidComponent::Register() {
     if (!guidRepository)
         return;
     for (const GuidDefinition& definition : guidList) {
+        if (definition.IsEmpty())
+            continue;
         if (guidRepository->HasDuplicateGuid(definition))
             Log::Error(*this, "Error: Duplicate GUID {}", definition.guid.ToString());
         guidRepository->Register(definition);

@@ -17,6 +17,7 @@ public:
     void Construct(IGuidRepository* guids);
 
     std::vector<GuidDefinition>& GuidList() { return guidList; }
+    /// Enters all but the empty ones, which stand for `"$guid": null`.
     void Register();
 
 private:

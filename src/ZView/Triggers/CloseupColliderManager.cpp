@@ -43,10 +43,18 @@ void CloseupColliderManager::Construct(Engine::EntityWorld& viewWorld) {
 }
 
 void CloseupColliderManager::RegisterTrigger(ITriggerControl& trigger) {
-    if (std::find(TriggerList->begin(), TriggerList->end(), &trigger) != TriggerList->end())
+    if (Lists(trigger))
         return;
     TriggerList->emplace_back(trigger);
     MakeTriggerEntity(trigger);
+}
+
+bool CloseupColliderManager::Lists(const ITriggerControl& trigger) const {
+    return std::find(TriggerList->begin(), TriggerList->end(), &trigger) != TriggerList->end();
+}
+
+bool CloseupColliderManager::Lists(const IViewObject& view) const {
+    return std::find(ViewObjectList->begin(), ViewObjectList->end(), &view) != ViewObjectList->end();
 }
 
 void CloseupColliderManager::MakeTriggerEntity(ITriggerControl& trigger) {

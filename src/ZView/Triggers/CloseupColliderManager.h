@@ -15,6 +15,8 @@ public:
 
     /// It is first switched by the next change of view. One that is known already is left as it is.
     void RegisterTrigger(ITriggerControl& trigger);
+    bool Lists(const ITriggerControl& trigger) const;
+    bool Lists(const IViewObject& view) const;
 
 private:
     void MakeTriggerEntity(ITriggerControl& trigger);

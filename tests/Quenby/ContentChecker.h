@@ -1,0 +1,63 @@
+#pragma once
+
+#include "support/Game.h"
+
+#include <set>
+
+namespace Engine {
+class Assets;
+struct ClassInfo;
+struct LocalizedString;
+struct Shape;
+class Template;
+}
+
+namespace Testing {
+
+/// Loads content files as the game does, and looks for the mistakes that would otherwise show only in play.
+///
+/// A template that one of the files names in a `$template` is checked where it is used, as it may link to ids there.
+class ContentChecker {
+public:
+    /// The game has not been launched.
+    explicit ContentChecker(Game& game);
+
+    /// Takes whole file names. Each mistake begins with its file.
+    std::set<std::string> Check(const std::vector<std::string>& files);
+
+private:
+    using Table = std::map<std::string, std::string>;
+
+    void CheckFile(const std::set<std::string>& usedTemplates);
+    void CheckTable();
+    void CheckScene(const Engine::Scene& scene);
+    void CheckTemplate(const Engine::Template& source);
+    void CheckLevelPart(Engine::Component& component);
+    void CheckComponent(const Engine::Component& component);
+    void CheckLabels(const Engine::Component& script);
+    void CheckTerm(const Engine::LocalizedString& text);
+
+    void VisitObject(const Engine::Object& object);
+    void VisitFields(const Engine::ClassInfo& type, void* object);
+    void Visit(const Engine::Shape& shape, void* value);
+    void VisitLink(const Engine::Object* target);
+
+    /// By the code of each locale; a missing file is an empty table.
+    const std::map<std::string, Table>& Tables(const std::string& name);
+    void Report(std::string_view mistake);
+
+    Game& game;
+    Engine::Assets& assets;
+    std::map<std::string, std::map<std::string, Table>> tables;
+    std::set<std::string> mistakes;
+
+    std::string file;
+    /// The component being visited, if any.
+    std::string place;
+    std::set<std::string> jumpTargets;
+    /// What is written in place can link in a circle.
+    std::set<const Engine::Object*> visiting;
+    std::set<std::string> checkedTemplates;
+};
+
+}

@@ -1,0 +1,138 @@
+#include "ContentChecker.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Reflection/TypeRegistry.h"
+#include "OstrelScript/SceneGuid/IGuidRepository.h"
+#include "OstrelScript/ZScript/FieldMarkers.h"
+#include "OstrelScript/ZScript/ZScriptObject.h"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using namespace Testing;
+
+TEST(Content, HasNoMistakes) {
+    Game game;
+    // The game's own `Assets` would list tests/content too.
+    const Assets shipped(game.Resolve<TypeRegistry>(), game.Resolve<Folders>().content);
+    const std::vector<std::string> files = shipped.ListFiles("");
+    ASSERT_THAT(files, Contains("project.json"));
+
+    const std::set<std::string> mistakes = ContentChecker(game).Check(files);
+
+    EXPECT_TRUE(mistakes.empty()) << fmt::format("{}", fmt::join(mistakes, "\n"));
+}
+
+using Files = std::map<std::string, std::string>;
+
+/// A sound level with one more object, "Thing".
+Files Level(std::string_view components, std::string_view manager = "") {
+    return {{"scenes/Faulty.json", fmt::format(R"({{ "objects": [
+        {{ "$template": "level/level", "$overrides": {{ "manager": {{ {} }},
+           "installer": {{ "startRoom": {{ "$ref": "room" }}, "rooms": [ {{ "$ref": "room" }} ] }} }} }},
+        {{ "$id": "room", "$template": "furniture/room" }},
+        {{ "name": "Thing", "components": [ {{ "$type": "BoxCollider" }}, {} ] }} ] }})",
+                                               manager, components)}};
+}
+
+Files Script(std::string_view entries, std::string_view trigger = R"("$type": "ManualTrigger")") {
+    return Level(fmt::format(R"({{ {}, "$id": "trigger", "$guid": "trigger" }},
+        {{ "$type": "ZScriptObject", "$guid": "script", "script": [ {{ "$type": "Label", "LabelName": "here" }}, {} ],
+           "subScript": [ [ {{ "$type": "Label", "LabelName": "aside" }} ] ] }})",
+                             trigger, entries));
+}
+
+std::set<std::string> MistakesIn(const Files& files) {
+    Game game;
+    std::vector<std::string> names;
+    for (const auto& [name, text] : files) {
+        game.AddContent(name, text);
+        names.push_back(name);
+    }
+    return ContentChecker(game).Check(names);
+}
+
+TEST(Content, EachKindOfMistakeIsFound) {
+    const std::string sign = R"({ "components": [ { "$type": "Text", "term": "fixture/hello" } ] })";
+    const std::pair<Files, std::string> cases[] = {
+        {{{"unused.json", R"({ "components": [ { "$type": "Box", "sise": 1 } ] })"}}, R"(no field "sise")"},
+        {{{"paint.json", R"({ "$type": "Material", "texture": { "$asset": "gone.png" } })"}}, "gone.png: no such file"},
+        {{{"torn.png", "no picture"}}, "torn.png: "},
+        {Script(R"({ "$type": "WaitForTrigger", "Trigger": { "$ref": "gone" } })"), R"(nothing has the $id "gone")"},
+        {Level(R"({ "$type": "MonoVariableInt", "$guid": "a" }, { "$type": "MonoVariableBool", "$guid": "a" })"),
+         "Duplicate GUID"},
+        {Script(R"({ "$type": "DialogShow", "dialog": [ { "term": "fixture/bye" } ] })"),
+         R"(Thing/ZScriptObject: no term "bye" in strings/)"},
+        {{{"sign.json", sign}, {"strings/en/fixture.json", R"({ "hello": "Hello" })"}},
+         R"(no term "hello" in strings/ru-RU/fixture.json)"},
+        {{{"strings/ru-RU/fixture.json", R"({ "hello": "Привет" })"}}, R"(no term "hello" in strings/en/fixture.json)"},
+        {{{"thing.json", R"({ "$type": "InventoryItem", "TemplateUI": )" + sign + "}"}}, R"(no term "hello")"},
+        {Script(R"({ "$type": "GotoLabel", "LabelName": "aside" })"), R"(no label "aside")"},
+        {Script(R"({ "$type": "WaitTriggerSwitch", "SwitchList": [
+                     { "Trigger": { "$ref": "trigger" }, "Label": "there" } ] })"),
+         R"(no label "there")"},
+        {Script(R"({ "$type": "WaitForItemTrigger", "ItemTrigger": { "$ref": "trigger" } })",
+                R"("$type": "ItemTrigger", "noItemLabel": "here")"),
+         R"(no label "OtherItems")"},
+        {Script(R"({ "$type": "WaitForFloatingChoice", "FloatingChoiceTrigger": { "$ref": "trigger" } })",
+                R"("$type": "FloatingChoiceTrigger", "choices": [ { "labelName": "here" }, { "labelName": "no" } ])"),
+         R"(no label "no")"},
+        {Script(R"({ "$type": "EndIf" })"), "has no open If"},
+        {Level(R"({ "$type": "EndpointBool" })"), R"(Thing/EndpointBool: has no "$guid")"},
+        {Level(R"({ "$type": "TapTrigger" })"), R"(Thing/TapTrigger: has no "$guid")"},
+        {Level(R"({ "$type": "TapTrigger", "$guid": "tap" })", R"("TriggerList": [])"),
+         "Thing/TapTrigger: is not listed"},
+        {Level(R"({ "$type": "Room", "$guid": "attic", "walls": [ { "$ref": "room/north" }, { "$ref": "room/east" },
+                    { "$ref": "room/south" }, { "$ref": "room/west" } ] })"),
+         R"(Thing/Room: has no "distance")"},
+    };
+    for (const auto& [files, mistake] : cases)
+        EXPECT_THAT(MistakesIn(files), AllOf(Not(IsEmpty()), Each(HasSubstr(mistake))));
+}
+
+TEST(Content, WhatIsMeantIsNoMistake) {
+    Files files = Script(R"({ "$type": "SubScript", "SubScriptName": "aside" },
+                            { "$type": "TextFloatingShow", "term": "1234" },
+                            { "$type": "GotoLabel", "LabelName": "aside" })");
+    files["part.json"] = R"({ "components": [ { "$type": "EndpointLightFloat", "light": { "$ref": "lamp" } } ] })";
+    files["whole.json"] = R"({ "$template": "part", "components": [ { "$type": "Light", "$id": "lamp" } ] })";
+    EXPECT_THAT(MistakesIn(files), IsEmpty());
+    EXPECT_THAT(MistakesIn(Level(R"({ "$type": "EndpointBool", "doNotSave": true },
+        { "$type": "ZScriptObject", "$guid": null }, { "$type": "MonoVariableInt", "$guid": null })")),
+                IsEmpty());
+}
+
+TEST(Content, ANullGuidIsNotRegistered) {
+    Game game;
+    game.LoadProject();
+    game.Load(Level(R"({ "$type": "ZScriptObject", "$guid": null })").begin()->second);
+
+    const auto& script = game.Get<OstrelScript::ZScript::ZScriptObject>("Thing");
+    EXPECT_FALSE(game.Resolve<OstrelScript::SceneGuid::IGuidRepository>().TryResolve(script));
+}
+
+void CollectFields(const Shape& shape, std::set<std::string>& names) {
+    if (shape.kind == Shape::Kind::List)
+        CollectFields(*shape.As<CollectionShape>().element, names);
+    if (shape.kind != Shape::Kind::Record)
+        return;
+    for (const FieldInfo& field : shape.As<RecordShape>().info().fields) {
+        if (names.insert(field.fullName).second)
+            CollectFields(*field.shape, names);
+    }
+}
+
+// A renamed field would lose its marker, and its labels would go unchecked.
+TEST(Content, EveryMarkerIsOnAField) {
+    Game game;
+    std::set<std::string> fields;
+    for (const RegisteredType& type : game.Resolve<TypeRegistry>().All())
+        CollectFields(*type.shape, fields);
+    for (const auto& marked : OstrelScript::ZScript::MarkedFields())
+        EXPECT_TRUE(fields.contains(std::string(marked.field))) << marked.field;
+}
+
+}
