@@ -8,6 +8,7 @@
 #include "Engine/Serialization/Json.h"
 #include "Engine/Serialization/PlainJson.h"
 #include "OstrelScript/CameraView/IViewObject.h"
+#include "OstrelScript/Hints/HintVariables.h"
 #include "OstrelScript/Instructions/FlowControl/Jumps.h"
 #include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/SceneGuid/GuidComponent.h"
@@ -81,6 +82,9 @@ std::vector<std::string> JumpTargetsOf(const ClassInfo& type, void* object, cons
 /// Whether a continued level would differ if it had no GUID.
 bool IsSaver(Component& component, const ClassInfo& type) {
     if (Flag(type, dynamic_cast<void*>(&component), "doNotSave") == true)
+        return false;
+    // It brings a GUID of its own.
+    if (dynamic_cast<Porvan::Hints::HintVariablesBehaviour*>(&component))
         return false;
     return dynamic_cast<SceneGuid::IGuidObject*>(&component) &&
            (dynamic_cast<LevelSave::ILevelSave*>(&component) || dynamic_cast<CameraView::IViewObject*>(&component) ||

@@ -23,8 +23,8 @@ std::string PointsToClick() {
     const std::string accept = InWindow(game.hand.PointOf("ConsentForm/Panel/Accept"));
     game.AnswerConsent(true);
     game.WaitForScene(Tutorial);
-    game.Settle();
-    return accept + " " + InWindow(game.hand.PointOf("Desk"));
+    Testing::ReadOn(game);
+    return accept + " " + InWindow(game.hand.PointOf("FernStand/Fern"));
 }
 
 TEST(TutorialWindow, TerminatingTheRealGameLeavesASaveThatLoads) {

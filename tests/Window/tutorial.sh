@@ -25,6 +25,7 @@ snapshot_follows() {
 start "$scratch/logged"
 eventually "the consent form is answered" click_until "$2" "$3" 'Service <OstrelConsentForm> is ready'
 eventually "the tutorial starts" logged 'EnterState ZSystem.GameState.PlayLevelState'
+# The same clicks first page through the opening dialog.
 eventually "the close-up opens" click_until "$4" "$5" view_closeup
 eventually "the level comes to rest" snapshot_follows view_closeup
 stop

@@ -112,8 +112,8 @@ void ReadOn(Game& game) {
             if (game.State() != "PlayLevelState")
                 return true;
             const bool isSpeaking = TurnPage(game);
-            const bool waitsForPlayer =
-                IsShown(game, "FloatingChoice") || game.Resolve<OstrelScript::Inventory::IInventorySubset>().IsOpen();
+            const bool waitsForPlayer = IsShown(game, "FloatingChoice/Anchor/Holder") ||
+                                        game.Resolve<OstrelScript::Inventory::IInventorySubset>().IsOpen();
             const bool isMoving = game.Resolve<Porvan::LevelSave::ITransitionMonitor>().IsTransitioning();
             quiet = isSpeaking || isMoving ? 0 : quiet + 1;
             waiting = waitsForPlayer && !isSpeaking ? waiting + 1 : 0;
