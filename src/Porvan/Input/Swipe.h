@@ -16,6 +16,9 @@ struct ContactPoint {
 
 enum class Swipe { None, Left, Right };
 
+bool IsQuickAndLong(const ContactPoint& start, const ContactPoint& end,
+                    const OstrelScript::CameraView::ViewSettings& settings);
+
 /// Whether a contact was quick, long and level enough to be a swipe, and which way it went.
 Swipe RecognizeSwipe(const ContactPoint& start, const ContactPoint& end,
                      const OstrelScript::CameraView::ViewSettings& settings);
