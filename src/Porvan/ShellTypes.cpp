@@ -11,6 +11,7 @@
 #include "Porvan/Installers/OstrelMenuInstaller.h"
 #include "Porvan/Installers/OstrelProjectInstaller.h"
 #include "Porvan/LevelSave/SaveBehaviours.h"
+#include "Porvan/LevelSelect/LevelSelectTypes.h"
 #include "Porvan/Menu/LoadScreenBehaviour.h"
 #include "Porvan/PlayRecorder/RecordEvents.h"
 
@@ -39,6 +40,7 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<Menu::LoadScreenBehaviour>("LoadScreenBehaviour");
     types.Add<LevelSave::LevelSaveIndicatorBehaviour>("LevelSaveIndicatorBehaviour");
     types.Add<LevelSave::LevelSaveTest>("LevelSaveTest");
+    Menu::RegisterLevelSelectTypes(types);
     PlayRecorder::RegisterRecordTypes(types);
 }
 

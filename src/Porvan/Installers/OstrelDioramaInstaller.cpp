@@ -7,6 +7,12 @@
 #include "OstrelScript/Services/EscService.h"
 #include "OstrelScript/UI/UiSettings.h"
 #include "OstrelScript/WorldBindings.h"
+#include "Porvan/Input/DioramaRotateBehaviour.h"
+#include "Porvan/LevelSelect/AfterLevelCards.h"
+#include "Porvan/LevelSelect/DioramaBehaviour.h"
+#include "Porvan/LevelSelect/DioramaSelector.h"
+#include "Porvan/LevelSelect/NoKeysDialogBehaviour.h"
+#include "Porvan/MenuBindings.h"
 
 namespace OstrelScript {
 
@@ -18,14 +24,24 @@ void OstrelDioramaInstaller::Describe(Engine::Type<OstrelDioramaInstaller>& type
     type.Field("loadingPanel", &OstrelDioramaInstaller::loadingPanel)
         .Field("inputActionAsset", &OstrelDioramaInstaller::inputActionAsset)
         .Field("uiSettings", &OstrelDioramaInstaller::uiSettings)
-        .Field("viewSettings", &OstrelDioramaInstaller::viewSettings);
+        .Field("viewSettings", &OstrelDioramaInstaller::viewSettings)
+        .Field("dioramaBehaviour", &OstrelDioramaInstaller::dioramaBehaviour)
+        .Field("dioramaSelector", &OstrelDioramaInstaller::dioramaSelector)
+        .Field("afterLevelCards", &OstrelDioramaInstaller::afterLevelCards)
+        .Field("dioramaRotateBehaviour", &OstrelDioramaInstaller::dioramaRotateBehaviour);
 }
 
 void OstrelDioramaInstaller::InstallBindings(Engine::Container& container) {
     if (loadingPanel)
         container.BindInstance(*loadingPanel);
     container.BindInstance(*viewSettings);
+    container.BindInstance(*dioramaBehaviour);
+    container.BindInstance(*dioramaSelector);
+    container.BindInstance(*afterLevelCards);
+    container.BindInstance(*dioramaRotateBehaviour);
     BindBackKey(container, *inputActionAsset, Services::SceneType::Diorama);
+    Porvan::BindStore(container, *uiSettings);
+    container.BindTemplate<Porvan::Menu::NoKeysDialogBehaviour>(uiSettings->playForAdDialogTemplate).Eager();
     container.Bind<DioramaFactory>();
 }
 

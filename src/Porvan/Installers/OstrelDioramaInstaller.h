@@ -10,6 +10,16 @@ namespace OstrelScript::CameraView {
 struct ViewSettings;
 }
 
+namespace Porvan::Input {
+class DioramaRotateBehaviour;
+}
+
+namespace Porvan::Menu {
+class AfterLevelCards;
+class DioramaBehaviour;
+class DioramaSelector;
+}
+
 namespace OstrelScript {
 
 struct UiSettings;
@@ -38,6 +48,10 @@ private:
     Engine::Handle<Engine::InputDescription> inputActionAsset;
     Engine::Handle<UiSettings> uiSettings;
     Engine::Handle<CameraView::ViewSettings> viewSettings;
+    Engine::Handle<Porvan::Menu::DioramaBehaviour> dioramaBehaviour;
+    Engine::Handle<Porvan::Menu::DioramaSelector> dioramaSelector;
+    Engine::Handle<Porvan::Menu::AfterLevelCards> afterLevelCards;
+    Engine::Handle<Porvan::Input::DioramaRotateBehaviour> dioramaRotateBehaviour;
 };
 
 }

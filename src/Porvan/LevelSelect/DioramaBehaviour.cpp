@@ -106,10 +106,7 @@ void DioramaBehaviour::SetAnimState(int index) {
 }
 
 void DioramaBehaviour::SetRotation(int index, const Quaternion& rotation) {
-    // A room that seems to move has its shadows drawn again.
-    Transform& root = CheckInstantiate(index).diorama->GetTransform();
-    if (root.LocalRotation() != rotation)
-        root.SetLocalRotation(rotation);
+    CheckInstantiate(index).diorama->GetTransform().SetLocalRotation(rotation);
 }
 
 void DioramaBehaviour::SwitchLightOn(int index) {
