@@ -134,6 +134,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("spread", &ParticleSystem::spread)
         .Field("gravity", &ParticleSystem::gravity)
         .Field("drag", &ParticleSystem::drag)
+        .Field("carried", &ParticleSystem::carried)
         .Field("colors", &ParticleSystem::colors)
         .Field("endColor", &ParticleSystem::endColor)
         .Field("endSize", &ParticleSystem::endSize)

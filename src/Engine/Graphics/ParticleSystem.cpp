@@ -36,6 +36,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnLateUpdate() {
+    Carry();
     Simulate(GetTime().DeltaTime());
 }
 
@@ -52,7 +53,18 @@ float ParticleSystem::Pick(const Vector2& range) {
     return Lerp(range.x, range.y, static_cast<float>(seed >> 8) / (1 << 24));
 }
 
+void ParticleSystem::Carry() {
+    if (!carried || origin == GetTransform().Position())
+        return;
+    const Vector3 way = GetTransform().Position() - origin;
+    origin = GetTransform().Position();
+    for (Particle& particle : particles)
+        particle.position += way;
+    isStale = true;
+}
+
 void ParticleSystem::Emit(int count) {
+    Carry();
     const int room = std::clamp(maxParticles, 0, MostParticles) - ParticleCount();
     for (int i = 0; i < std::min(count, room); ++i) {
         const Vector2 half(-0.5f, 0.5f);

@@ -48,6 +48,8 @@ public:
     float gravity = 0;
     /// The rate at which they slow down, per second.
     float drag = 0;
+    /// Whether those that are out move along with the object, as a halo does, or stay behind, like smoke.
+    bool carried = false;
 
     /// Each particle takes one of these, if any, times the renderer's colour.
     std::vector<Color> colors;
@@ -79,11 +81,14 @@ private:
     void OnLateUpdate() override;
     const Material& DefaultMaterial() const override;
 
+    void Carry();
     void Simulate(float seconds);
     void Rebuild();
     float Pick(const Vector2& range);
 
     std::vector<Particle> particles;
+    /// Where the object was when they were last moved along.
+    Vector3 origin{0, 0, 0};
     bool playing = false;
     float played = 0;
     /// The part of a particle that is due but not yet out.

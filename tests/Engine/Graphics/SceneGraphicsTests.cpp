@@ -91,6 +91,20 @@ TEST(ParticleSystem, EmitsAtItsRateAndInBurstsUpToItsLimit) {
     EXPECT_EQ(dust.ParticleCount(), 0);
 }
 
+TEST(ParticleSystem, LeavesItsParticlesBehindUnlessTheyAreCarried) {
+    for (const bool carried : {false, true}) {
+        TestWorld world;
+        world.Load(R"([{ "name": "Lamp", "position": [1, 0, 0], "components": [
+            { "$type": "ParticleSystem", "rateOverTime": 0, "speed": 0 }] }])");
+        auto& halo = world.Get<ParticleSystem>("Lamp");
+        halo.carried = carried;
+        halo.Emit(1);
+        halo.GetTransform().SetPosition({5, 0, 0});
+        world.Step(2);
+        EXPECT_NEAR(halo.WorldBounds().Center().x, carried ? 5 : 1, 0.1f);
+    }
+}
+
 TEST(RenderSettings, BelongToTheScene) {
     TestWorld world;
     world.Load(R"([{ "name": "Air", "components": [{ "$type": "SceneAtmosphere", "fog": true }] }])");
