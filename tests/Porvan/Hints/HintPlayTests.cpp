@@ -1,0 +1,341 @@
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Reflection/Enum.h"
+#include "Engine/UI/Widgets/Button.h"
+#include "Engine/UI/Widgets/Text.h"
+#include "OstrelScript/Hints/HintViewController.h"
+#include "OstrelScript/Hints/HintViews.h"
+#include "OstrelScript/Hints/LocatorAnimationBehaviour.h"
+#include "OstrelScript/IAdmobProvider.h"
+#include "OstrelScript/IEnergyManager.h"
+#include "OstrelScript/Inventory/IInventorySubset.h"
+#include "OstrelScript/Inventory/InventoryItem.h"
+#include "OstrelScript/PlayRecorder/IPlayRecorder.h"
+#include "OstrelScript/Services/AchievementService.h"
+#include "OstrelScript/Services/GameStatus.h"
+#include "OstrelScript/Triggers/BasicTriggers.h"
+#include "support/Hints.h"
+#include "support/Walk.h"
+
+using namespace Porvan::Hints;
+using namespace testing;
+using Testing::CurrentHint;
+
+namespace {
+
+struct HintPlay : Test {
+    void Play(int coins, const std::string& scene = "Hints") {
+        game.LoadProject();
+        Energy().ChangeCoins(coins - Energy().Coins());
+        game.PlayLevel(scene);
+    }
+    /// A level of one room, with these components on the object "Hints".
+    void PlayWith(std::string_view components, std::string_view installer = "") {
+        game.AddContent("scenes/Own.json", fmt::format(R"({{ "objects": [
+            {{ "$template": "level/level", "$overrides": {{ "installer": {{
+               "startRoom": {{ "$ref": "study" }}, "rooms": [ {{ "$ref": "study" }} ] {} }} }} }},
+            {{ "name": "Study", "$id": "study", "$template": "furniture/room" }},
+            {{ "name": "Hints", "$id": "hints", "components": [ {} ] }} ] }})",
+                                                       installer, components));
+        game.LoadProject();
+        game.App().Scenes().LoadScene("Own");
+        game.Step(10);
+    }
+
+    Porvan::Energy::IEnergyManager& Energy() { return game.Resolve<Porvan::Energy::IEnergyManager>(); }
+    OstrelScript::Inventory::IInventorySubset& Bar() {
+        return game.Resolve<OstrelScript::Inventory::IInventorySubset>();
+    }
+    const OstrelScript::Inventory::InventoryItem& Key() { return Bar().GetItem(0); }
+    int View() { return Engine::Wrap(game.Resolve<OstrelScript::Services::GameStatus>().currentView, 4); }
+
+    void Set(const std::string& flag) { game.Resolve<IHintVariablesManager>().SetBool(flag, true); }
+    void SkipTo(std::string_view step) {
+        while (CurrentHint(game) != step && !CurrentHint(game).empty())
+            Set(CurrentHint(game));
+    }
+    void Tap(std::string_view path) {
+        game.hand.Tap(path);
+        game.StepSeconds(2);
+    }
+    void Wait(int seconds) { game.Step(seconds * 4, 0.25f); }
+
+    bool Shows(std::string_view path) { return game.Object(path).IsActiveInHierarchy(); }
+    std::string Button() {
+        std::string shown;
+        for (const Engine::SceneObject* face : game.Object("HintButton").Children())
+            shown += face->IsActiveSelf() ? face->Name() : "";
+        return shown;
+    }
+    bool Marks(std::string_view marker, std::string_view object) {
+        const Engine::Vector2 point =
+            game.Get<Engine::Camera>("Main Camera").WorldToScreenPoint(game.Object(object).GetTransform().Position());
+        return Shows(marker) && Shows(object) && game.Object(marker).GetTransform().LocalScale().x >= 0.5f &&
+               glm::distance(game.hand.CenterOf(marker), point) < 1;
+    }
+    bool MarksACell() { return game.GetScene().FindComponent<LocatorAnimationBehaviour>() != nullptr; }
+
+    void WatchAd() {
+        Tap("HintButton/ForAd");
+        Wait(5);
+        Tap("AdPlacard/Page/Close");
+    }
+
+    Testing::Game game;
+};
+
+TEST_F(HintPlay, TheTutorialIsFinishedByTouchingOnlyWhatItsHintsMark) {
+    const auto follow = [&](std::string_view object) {
+        game.StepSeconds(2);
+        game.Photograph("marked");
+        EXPECT_TRUE(Marks("Locator/Marker", object)) << object;
+        const Engine::Vector2 marker = game.hand.CenterOf("Locator/Marker");
+        if (const auto* cell = game.GetScene().FindComponent<LocatorAnimationBehaviour>())
+            game.hand.Drag(game.hand.CenterOf(cell->Owner().Path()), marker);
+        else
+            game.hand.Tap(marker);
+        Testing::ReadOn(game);
+    };
+    Play(100, Testing::Walks::Gatehouse().scene);
+    game.Resolve<Porvan::Ads::IAdmobProvider>().Initialize({});
+    Testing::ReadOn(game);
+
+    Tap("HintButton/ForCoins");
+    follow("DeskCorner/Desk");
+    Tap("HintButton/Free");
+    follow("DeskCorner/Letter");
+    follow("DeskCorner/Can");
+    EXPECT_EQ(Energy().Coins(), 0);
+    EXPECT_EQ(Button(), "ForCoins");
+
+    Wait(121);
+    WatchAd();
+    game.Photograph("panel");
+    Tap("Card/Show");
+    follow("FernStand/Fern");
+    follow("FernStand/Soil");
+    follow("Rising/Key");
+
+    Wait(121);
+    WatchAd();
+    follow("Doorway/Lock");
+    follow("WayIn");
+    Testing::WaitForLevelSelect(game);
+}
+
+TEST_F(HintPlay, AHintIsBoughtOnceAndTheRestOfItsGroupIsFree) {
+    Play(130);
+    EXPECT_EQ(game.Get<Engine::Text>("ForCoins/Tag/Label").GetText(), "100");
+    EXPECT_FALSE(Shows("Locator/Marker") || Shows("Cushion"));
+
+    Tap("HintButton/ForCoins");
+    EXPECT_EQ(Energy().Coins(), 30);
+    EXPECT_TRUE(Marks("Locator/Marker", "Cushion")) << "the camera has turned to its wall";
+    EXPECT_EQ(Button(), "Free");
+    EXPECT_THAT(game.Resolve<OstrelScript::Services::AchievementService>().Data().markedAchievements, SizeIs(1));
+
+    Tap("Cushion");
+    EXPECT_EQ(CurrentHint(game), "findCabinet");
+    EXPECT_TRUE(Marks("Locator/Marker", "Cabinet"));
+    EXPECT_FALSE(Shows("HintPanel/Window"));
+
+    Tap("HintButton/Free");
+    EXPECT_EQ(game.Get<Engine::Text>("Card/Text").GetText(), "Try the cabinet.");
+    Tap("Card/Show");
+    EXPECT_EQ(Energy().Coins(), 30);
+
+    Tap("Cabinet");
+    EXPECT_EQ(CurrentHint(game), "search");
+    EXPECT_FALSE(Shows("Locator/Marker") || Shows("Marker1"));
+    EXPECT_EQ(Button(), "ForCoins");
+    game.hand.Back();
+    game.StepSeconds(2);
+    EXPECT_TRUE(Marks("Locator/Marker", "Cabinet")) << "stepping back returns to the group that was paid for";
+}
+
+TEST_F(HintPlay, AHintThatComesByItselfLeavesTheCameraAlone) {
+    Play(100);
+    SkipTo("findCabinet");
+    Tap("HintButton/ForCoins");
+    Tap("Card/Show");
+    game.Resolve<IHintVariablesManager>().SetBool("liftCushion", false);
+    game.StepSeconds(1);
+    EXPECT_EQ(View(), 0);
+    EXPECT_TRUE(Shows("Locator/Marker"));
+}
+
+TEST_F(HintPlay, WithoutCoinsTheButtonOpensTheStoreAndInTimeOffersAnAd) {
+    Play(99);
+    game.Resolve<Porvan::Ads::IAdmobProvider>().Initialize({});
+    Tap("HintButton/ForCoins");
+    EXPECT_FALSE(Shows("Locator/Marker") || game.hand.CanReach("HintButton/ForCoins")) << "the store covers it";
+    game.hand.Back();
+
+    Wait(100);
+    Set("liftCushion");
+    Wait(119);
+    EXPECT_EQ(Button(), "ForCoins") << "progress restarts the countdown";
+    Wait(2);
+    Energy().ChangeCoins(-1);
+    EXPECT_EQ(Button(), "ForAd");
+
+    WatchAd();
+    Tap("Card/Show");
+    EXPECT_TRUE(Marks("Locator/Marker", "Cabinet"));
+    EXPECT_EQ(Button(), "Free");
+    EXPECT_EQ(Energy().Coins(), 98);
+}
+
+TEST_F(HintPlay, AnAdThatIsNotReadyInTimeIsOfferedOnlyAfterAnotherCountdown) {
+    Play(0);
+    Wait(121);
+    game.Resolve<Porvan::Ads::IAdmobProvider>().Initialize({});
+    Set("liftCushion");
+    Wait(121);
+    EXPECT_EQ(Button(), "ForCoins");
+
+    Energy().ChangeCoins(100);
+    Energy().ChangeCoins(-100);
+    Wait(121);
+    EXPECT_EQ(Button(), "ForAd");
+    Energy().ChangeCoins(100);
+    EXPECT_EQ(Button(), "ForCoins");
+}
+
+TEST_F(HintPlay, MarkersGoOneByOneAndFollowTheInventory) {
+    Play(200);
+    Set("liftCushion");
+    Bar().AddItemInstant(Key());
+    game.StepSeconds(1);
+    ASSERT_EQ(CurrentHint(game), "search");
+
+    Tap("HintButton/ForCoins");
+    EXPECT_TRUE(Marks("Marker1", "Casket") && Marks("Marker2", "North/Picture") && !Shows("Marker3"));
+    Set("sawCasket");
+    EXPECT_TRUE(!Shows("Marker1") && Shows("Marker2"));
+    Set("sawPicture");
+    EXPECT_FALSE(Shows("Marker2") || MarksACell());
+
+    Tap("HintButton/ForCoins");
+    EXPECT_TRUE(MarksACell());
+    Bar().SelectItem(Key());
+    game.StepSeconds(1);
+    EXPECT_EQ(CurrentHint(game), "openBarrel");
+    EXPECT_FALSE(MarksACell());
+    Bar().Deselect();
+    Bar().RemoveItem(Key(), true);
+    game.StepSeconds(1);
+    EXPECT_EQ(CurrentHint(game), "findCabinet");
+}
+
+TEST_F(HintPlay, ThePanelShowsOnlyWhatItsHintHasAndRecordsEachPress) {
+    Play(300);
+    Bar().AddItemInstant(Key());
+    SkipTo("openBarrel");
+    Tap("HintButton/ForCoins");
+    EXPECT_TRUE(Shows("Card/Text") && !Shows("Card/Picture") && !Shows("Card/Solve"));
+    game.hand.Back();
+    Tap("HintButton/Free");
+    Tap("Card/Close");
+    EXPECT_FALSE(Shows("HintPanel/Window") || Shows("Locator/Marker"));
+    Tap("HintButton/Free");
+    Tap("Card/Show");
+    EXPECT_TRUE(Marks("Locator/Marker", "Barrel") && MarksACell()) << "in the other room";
+
+    Set("openBarrel");
+    Tap("HintButton/ForCoins");
+    EXPECT_TRUE(!Shows("Card/Text") && Shows("Card/Picture"));
+    Tap("Card/Solve");
+    EXPECT_EQ(CurrentHint(game), "knock");
+
+    // This one solves without a panel, and ends the chain.
+    Tap("HintButton/ForCoins");
+    EXPECT_EQ(CurrentHint(game), "");
+    EXPECT_EQ(Energy().Coins(), 0);
+
+    std::vector<std::string> presses;
+    for (const auto& event : game.Resolve<OstrelScript::PlayRecorder::IPlayRecorder>().PlayRecord())
+        presses.push_back(Engine::EnumName(event->Type()));
+    std::erase_if(presses, [](const std::string& kind) { return kind.find("Hint") == kind.npos; });
+    EXPECT_THAT(presses,
+                ElementsAre("ShowHint", "HintCloseButton", "ShowHint", "HintCloseButton", "ShowHint", "HintShowButton",
+                            "ShowHint", "HintSolveButton", "ShowHint", "HintShowButton", "HintSolveButton"));
+}
+
+TEST_F(HintPlay, NothingIsChargedWithoutACurrentHint) {
+    Play(100);
+    SkipTo("");
+    Tap("HintButton/ForCoins");
+    EXPECT_EQ(Energy().Coins(), 100);
+}
+
+TEST_F(HintPlay, ALevelWhoseChainIsEmptyShowsNothing) {
+    PlayWith(R"({ "$type": "HintChain" })", R"(, "hideHintsButton": true)");
+    EXPECT_EQ(game.TryObject("HintButton"), nullptr);
+    game.Resolve<HintViewController>().ShowCurrentHint();
+    EXPECT_THAT(game.Resolve<OstrelScript::Services::AchievementService>().Data().markedAchievements, IsEmpty());
+}
+
+TEST_F(HintPlay, ASaveKeepsTheStepButNotThePaidGroup) {
+    Play(100);
+    Tap("HintButton/ForCoins");
+    Tap("Cushion");
+
+    Testing::Game next(game.Quit());
+    next.PlayLevel("Hints", true);
+    EXPECT_EQ(CurrentHint(next), "findCabinet");
+    EXPECT_TRUE(next.hand.CanReach("HintButton/ForCoins"));
+    EXPECT_FALSE(next.Object("Locator/Marker").IsActiveSelf());
+}
+
+TEST_F(HintPlay, AMistakeInTheChainNamesItsStep) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({ "name": "a", "text": "Look", "until": "b" })", "step \"a\": there is no flag or counter \"b\""},
+        {R"({ "name": "a" })", "step \"a\": it shows nothing"},
+        {R"({ "name": "a", "text": "Look" }, { "name": "a", "text": "Again" })", "a name of its own"},
+    };
+    for (const auto& [steps, mistake] : cases) {
+        EXPECT_THAT([&] { PlayWith(fmt::format(R"({{ "$type": "HintChain", "steps": [ {} ] }})", steps)); },
+                    ThrowsMessage<Engine::Error>(HasSubstr(mistake)));
+    }
+}
+
+TEST_F(HintPlay, AScriptThatNamesAnUnknownFlagIsReportedBeforeItGetsThere) {
+    PlayWith(R"({ "$type": "ManualTrigger" }, { "$type": "ZScriptObject", "script": [
+        { "$type": "WaitForTrigger", "Trigger": { "$ref": "hints" } }, { "$type": "SetHintBool", "variableName": "tyop" } ] })");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("no flag \"tyop\"")));
+}
+
+TEST_F(HintPlay, TheLooseWidgetsShowLocateAndSolve) {
+    Play(0);
+    const auto host = [&](const char* name) -> auto& { return game.GetScene().CreateObject(name); };
+    EXPECT_EQ(host("Words").AddComponent<HintTextView>().HintTextAttr(), "default_value");
+
+    host("Locate").AddComponent<HintLocateButtonView>().locators =
+        game.Resolve<HintContentBehaviour>().GetHintContent("hint:liftCushion").locators;
+    game.Get<Engine::Button>("Locate/Button").Invoke();
+    EXPECT_TRUE(Shows("Locator/Marker"));
+    SkipTo("crackSafe");
+    EXPECT_FALSE(Shows("Locator/Marker"));
+
+    host("Skip").AddComponent<HintSolveView>().solveTrigger =
+        game.Get<OstrelScript::Triggers::ManualTrigger>("SkipSafe");
+    game.Get<Engine::Button>("Skip/Button").Invoke();
+    game.Step(3);
+    EXPECT_EQ(CurrentHint(game), "knock");
+}
+
+TEST_F(HintPlay, AHighlighterGivesBackTheFirstColour) {
+    PlayWith(R"({ "$type": "Box" }, { "$type": "ObjectHighlighterBehaviour", "obj": { "$ref": "hints" } })");
+    auto& highlighter = game.Get<ObjectHighlighterBehaviour>("Hints");
+    const Engine::Color& color = game.Get<Engine::Renderer>("Hints").GetMaterial().color;
+    const Engine::Color before = color;
+    highlighter.ColorChangeStart();
+    highlighter.ColorChangeStart();
+    EXPECT_EQ(color, (Engine::Color{1, 0, 0, 1}));
+    highlighter.ColorChangeStop();
+    EXPECT_EQ(color, before);
+}
+
+}
