@@ -5,6 +5,7 @@
 #include "OstrelScript/CameraView/IViewStateMachine.h"
 #include "OstrelScript/IInputBehaviour.h"
 #include "OstrelScript/Inventory/IInventorySubset.h"
+#include "OstrelScript/Services/EscService.h"
 
 namespace Porvan::Input {
 
@@ -24,12 +25,14 @@ RotateInputManager::RotateInputManager(Engine::InputActionAsset& actions,
                                        CameraView::IViewStateMachine& viewStateMachine,
                                        Services::UpdateService& updateService,
                                        const CameraView::ViewSettings& viewSettings, IInputBehaviour& inputBehaviour,
-                                       const Inventory::IInventorySubset& inventory, const Engine::Time& time)
+                                       const Inventory::IInventorySubset& inventory, const Services::EscService& menus,
+                                       const Engine::Time& time)
     : position(actions.GetAction("SwipeContact/ContactPosition")),
       viewStateMachine(viewStateMachine),
       viewSettings(viewSettings),
       inputBehaviour(inputBehaviour),
       inventory(inventory),
+      menus(menus),
       time(time) {
     Engine::InputAction& press = actions.GetAction("SwipeContact/ContactPress");
     subscriptions.push_back(press.started.Subscribe([this](const Engine::InputContext&) { OnContactStart(); }));
@@ -48,7 +51,7 @@ void RotateInputManager::OnContactStart() {
 }
 
 void RotateInputManager::UpdateTick(float) {
-    if (!contact || inventory.IsOpen())
+    if (!contact || inventory.IsOpen() || menus.CanGoBack())
         return;
     const ContactPoint now = Now();
     if (!contact->start) {

@@ -23,6 +23,10 @@ namespace OstrelScript::Inventory {
 class IInventorySubset;
 }
 
+namespace OstrelScript::Services {
+class EscService;
+}
+
 namespace Porvan::Input {
 
 /// Turns the room with a finger: a drag turns it by hand and a swipe by a quarter. A contact that lasts or wanders
@@ -33,7 +37,8 @@ public:
                        OstrelScript::Services::UpdateService& updateService,
                        const OstrelScript::CameraView::ViewSettings& viewSettings,
                        OstrelScript::IInputBehaviour& inputBehaviour,
-                       const OstrelScript::Inventory::IInventorySubset& inventory, const Engine::Time& time);
+                       const OstrelScript::Inventory::IInventorySubset& inventory,
+                       const OstrelScript::Services::EscService& menus, const Engine::Time& time);
 
     bool EnableUpdate() const override { return true; }
     void UpdateTick(float dt) override;
@@ -44,7 +49,7 @@ public:
 
 private:
     struct Contact {
-        /// Recorded in the contact's first frame, unless the item display is open.
+        /// Recorded in the contact's first frame, unless the item display or a menu is open.
         std::optional<ContactPoint> start;
         float lastX = 0;
         bool mayBeTap = true;
@@ -61,6 +66,7 @@ private:
     const OstrelScript::CameraView::ViewSettings& viewSettings;
     OstrelScript::IInputBehaviour& inputBehaviour;
     const OstrelScript::Inventory::IInventorySubset& inventory;
+    const OstrelScript::Services::EscService& menus;
     const Engine::Time& time;
     Engine::Subscriptions subscriptions;
     std::optional<Contact> contact;

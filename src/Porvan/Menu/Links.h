@@ -36,11 +36,21 @@ public:
     OpenLinks(const LinkSettings& settings, Engine::IUrlOpener& urlOpener) : settings(settings), urlOpener(urlOpener) {}
 
     bool HasAddress(Link link) const;
-    void Open(Link link) const;
     /// Does nothing without an address.
     void OpenGameLink(const std::string& link, const std::string& logString) const;
 
+    void OpenInstagram() const { Open(Link::Instagram); }
+    void OpenTwitter() const { Open(Link::Twitter); }
+    void OpenTelegram() const { Open(Link::Telegram); }
+    void OpenVK() const { Open(Link::VK); }
+    void OpenTickTok() const { Open(Link::TickTok); }
+    void OpenFacebook() const { Open(Link::Facebook); }
+    void OpenBricklet() const { Open(Link::Bricklet); }
+    void OpenUmbrix() const { Open(Link::Umbrix); }
+
 private:
+    void Open(Link link) const;
+
     const LinkSettings& settings;
     Engine::IUrlOpener& urlOpener;
 };
@@ -52,14 +62,14 @@ public:
 
     void Construct(const OpenLinks& openLinks, Engine::SceneManager& sceneManager);
 
-    void OpenInstagram() { links->Open(Link::Instagram); }
-    void OpenTwitter() { links->Open(Link::Twitter); }
-    void OpenTelegram() { links->Open(Link::Telegram); }
-    void OpenVK() { links->Open(Link::VK); }
-    void OpenTickTok() { links->Open(Link::TickTok); }
-    void OpenFacebook() { links->Open(Link::Facebook); }
-    void OpenBricklet() { links->Open(Link::Bricklet); }
-    void OpenUmbrix() { links->Open(Link::Umbrix); }
+    void OpenInstagram() { links->OpenInstagram(); }
+    void OpenTwitter() { links->OpenTwitter(); }
+    void OpenTelegram() { links->OpenTelegram(); }
+    void OpenVK() { links->OpenVK(); }
+    void OpenTickTok() { links->OpenTickTok(); }
+    void OpenFacebook() { links->OpenFacebook(); }
+    void OpenBricklet() { links->OpenBricklet(); }
+    void OpenUmbrix() { links->OpenUmbrix(); }
     /// By way of the first scene, whose start-up runs again.
     void GotoMenu();
 
