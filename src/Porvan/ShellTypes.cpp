@@ -13,7 +13,10 @@
 #include "Porvan/LevelSave/SaveBehaviours.h"
 #include "Porvan/LevelSelect/LevelSelectTypes.h"
 #include "Porvan/Menu/LoadScreenBehaviour.h"
+#include "Porvan/PlayRecorder/DisplayTapBehaviour.h"
 #include "Porvan/PlayRecorder/RecordEvents.h"
+#include "Porvan/PlayRecorder/RecordPlayerBehaviour.h"
+#include "Porvan/Report/CloudReportBehaviour.h"
 
 namespace Porvan {
 
@@ -42,6 +45,9 @@ void RegisterShellTypes(Engine::TypeRegistry& types) {
     types.Add<LevelSave::LevelSaveTest>("LevelSaveTest");
     Menu::RegisterLevelSelectTypes(types);
     PlayRecorder::RegisterRecordTypes(types);
+    types.Add<PlayRecorder::RecordPlayerBehaviour>("RecordPlayerBehaviour");
+    types.Add<Menu::DisplayTapBehaviour>("DisplayTapBehaviour");
+    Report::RegisterReportTypes(types);
 }
 
 }

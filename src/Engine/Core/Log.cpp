@@ -2,7 +2,11 @@
 
 #include "Engine/Core/Object.h"
 
+#include <array>
 #include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {

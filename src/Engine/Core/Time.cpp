@@ -1,5 +1,8 @@
 #include "Engine/Core/Time.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 
 void Time::SetTimeScale(float scale) {

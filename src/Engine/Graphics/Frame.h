@@ -95,6 +95,8 @@ class IRenderDevice {
 public:
     virtual ~IRenderDevice() = default;
 
+    /// As the driver calls itself.
+    virtual std::string Name() const = 0;
     /// Draws into the window.
     virtual void Draw(const Frame& frame) = 0;
     virtual Image Capture(const Frame& frame) = 0;

@@ -78,7 +78,7 @@ public:
     bool WantsText() const { return wantsText; }
     void SetWantsText(bool wants) { wantsText = wants; }
 
-    /// Whether a screen of the platform, such as an ad, lies over the game; input actions hear nothing meanwhile.
+    /// Whether an ad, a problem report or the like lies over the game; input actions hear nothing meanwhile.
     bool IsCovered() const { return covered; }
     void SetCovered(bool isCovered) { covered = isCovered; }
 

@@ -1,5 +1,7 @@
 #include "Engine/Reflection/Enum.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 EnumInfo::EnumInfo(std::string_view signature, bool isFlags) : isFlags(isFlags) {

@@ -148,6 +148,11 @@ GlDevice::GlDevice() : painter(std::make_unique<Painter>()) {}
 
 GlDevice::~GlDevice() = default;
 
+std::string GlDevice::Name() const {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 void GlDevice::Draw(const Frame& frame) {
     painter->Paint(frame, WindowFramebuffer);
 }

@@ -12,6 +12,7 @@ public:
     GlDevice();
     ~GlDevice() override;
 
+    std::string Name() const override;
     void Draw(const Engine::Frame& frame) override;
     Engine::Image Capture(const Engine::Frame& frame) override;
 

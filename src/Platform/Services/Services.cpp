@@ -2,6 +2,7 @@
 
 #include "Engine/Container/Container.h"
 #include "Engine/Files/Folders.h"
+#include "Platform/Services/DesktopDevice.h"
 #include "Platform/Services/DesktopUrlOpener.h"
 #include "Platform/Services/LocalAdService.h"
 #include "Platform/Services/LocalAnalytics.h"
@@ -20,6 +21,7 @@ void InstallServices(Container& container, ServiceStorage storage) {
         return std::make_unique<DatabaseFolder>(
             DatabaseFolder{storage == ServiceStorage::Files ? scope.Resolve<Folders>().services : ""});
     });
+    container.BindFrom<DeviceInfo>([](Container&) { return std::make_unique<DeviceInfo>(ReadDeviceInfo()); });
     container.Bind<ServiceLink>();
     container.Bind<ServiceScreens, IServiceScreens>();
     container.Bind<LocalAnalytics, IAnalytics>();

@@ -21,6 +21,8 @@
 #include "Porvan/MenuBindings.h"
 #include "Porvan/PlayRecorder/PlayRecorderService.h"
 #include "Porvan/PlayerBindings.h"
+#include "Porvan/Report/CloudReportBehaviour.h"
+#include "Porvan/ReportLog/LogReporter.h"
 
 namespace Porvan {
 
@@ -40,6 +42,7 @@ void OstrelProjectInstaller::Describe(Engine::Type<OstrelProjectInstaller>& type
         .Field("achievementAssets", &OstrelProjectInstaller::achievementAssets)
         .Field("energySettings", &OstrelProjectInstaller::energySettings)
         .Field("audioMixer", &OstrelProjectInstaller::audioMixer)
+        .Field("reportTemplate", &OstrelProjectInstaller::reportTemplate)
         .Field("adSettings", &OstrelProjectInstaller::adSettings);
 }
 
@@ -57,6 +60,8 @@ void OstrelProjectInstaller::FPSBinding(Container& container) {
 }
 
 void OstrelProjectInstaller::GlobalManagers(Container& container) {
+    // First, so that it hears the others start.
+    container.Bind<ReportLog::LogReporter>();
     container.Bind<OstrelScript::LevelSave::FileManager>();
     container.BindTemplate<Menu::LoadScreenBehaviour>(loadScreenTemplate);
     BindPlayerServices(container, *achievementAssets, *energySettings);
@@ -64,6 +69,7 @@ void OstrelProjectInstaller::GlobalManagers(Container& container) {
     container.Bind<LevelSave::PlayRecordSaveToFile>();
     container.Bind<PlayRecorder::PlayRecorderService, OstrelScript::PlayRecorder::IPlayRecorder>();
     OstrelScript::BindAudio(container, *audioMixer);
+    BindReports(container);
     BindMenus(container);
 }
 
@@ -73,6 +79,12 @@ void OstrelProjectInstaller::BindMenus(Container& container) {
     BindCurrencyDisplay(container, coinsDisplay, hideCoins);
     container.BindInstance(*links);
     container.Bind<Menu::OpenLinks>();
+}
+
+void OstrelProjectInstaller::BindReports(Container& container) {
+    using Report::CloudReportBehaviour;
+    container.Bind<Report::ReportEnvironment>();
+    container.BindTemplate<CloudReportBehaviour, CloudReportBehaviour, Menu::IReportScreen>(reportTemplate).Eager();
 }
 
 void OstrelProjectInstaller::BindAds(Container& container) {

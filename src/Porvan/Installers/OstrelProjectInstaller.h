@@ -35,6 +35,7 @@ private:
     void FPSBinding(Engine::Container& container);
     void GlobalManagers(Engine::Container& container);
     void BindMenus(Engine::Container& container);
+    void BindReports(Engine::Container& container);
     void BindAds(Engine::Container& container);
 
     int fps = 60;
@@ -51,6 +52,7 @@ private:
     Engine::Handle<OstrelScript::Services::AchievementAssets> achievementAssets;
     Engine::Handle<Energy::EnergySettings> energySettings;
     Engine::Handle<Engine::AudioMixer> audioMixer;
+    Engine::Handle<Engine::Template> reportTemplate;
     Engine::Handle<Ads::AdSettings> adSettings;
 };
 

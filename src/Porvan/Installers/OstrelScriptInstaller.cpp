@@ -27,6 +27,7 @@
 #include "Porvan/LevelSave/TransitionMonitor.h"
 #include "Porvan/MenuBindings.h"
 #include "Porvan/PlayRecorder/PlayRecorderService.h"
+#include "Porvan/PlayRecorder/RecordPlayerService.h"
 #include "Porvan/Services/LevelStart.h"
 #include "ZView/ViewBindings.h"
 
@@ -111,6 +112,7 @@ void OstrelScriptInstaller::BindOverrides(Container& container) {
 void OstrelScriptInstaller::BindRecorder(Container& container) {
     container.Bind<PlayRecorder::RecordContext>();
     container.Bind<Porvan::PlayRecorder::PlayRecorderContextSetter>().Eager();
+    container.Bind<Porvan::PlayRecorder::RecordPlayerService>();
 }
 
 void OstrelScriptInstaller::BindLevelSave(Container& container) {

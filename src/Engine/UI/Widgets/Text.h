@@ -31,6 +31,7 @@ public:
 
     float FontSize() const { return fontSize; }
     void SetFontSize(float value) { Set(fontSize, value, Change::Layout); }
+    void SetAlign(Alignment value) { Set(align, value, Change::Look); }
     /// Empty for the standard typeface.
     void SetFont(Handle<Font> value);
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Engine/Services/DeviceInfo.h"
+
+namespace Platform {
+
+Engine::DeviceInfo ReadDeviceInfo();
+
+}
