@@ -2,6 +2,7 @@
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Reflection/Enum.h"
+#include "Engine/UI/Layout/RectTransform.h"
 #include "Engine/UI/Widgets/Button.h"
 #include "Engine/UI/Widgets/Text.h"
 #include "OstrelScript/Hints/HintViewController.h"
@@ -75,6 +76,13 @@ struct HintPlay : Test {
                glm::distance(game.hand.CenterOf(marker), point) < 1;
     }
     bool MarksACell() { return game.GetScene().FindComponent<LocatorAnimationBehaviour>() != nullptr; }
+    /// An item to use bobs in its cell.
+    bool LiftsAnItem() {
+        const auto& picture = game.Get<Engine::RectTransform>("Cells/Cell0/Picture");
+        const float before = picture.Offset().y;
+        game.Step(2);
+        return picture.Offset().y != before;
+    }
 
     void WatchAd() {
         Tap("HintButton/ForAd");
@@ -91,8 +99,8 @@ TEST_F(HintPlay, TheTutorialIsFinishedByTouchingOnlyWhatItsHintsMark) {
         game.Photograph("marked");
         EXPECT_TRUE(Marks("Locator/Marker", object)) << object;
         const Engine::Vector2 marker = game.hand.CenterOf("Locator/Marker");
-        if (const auto* cell = game.GetScene().FindComponent<LocatorAnimationBehaviour>())
-            game.hand.Drag(game.hand.CenterOf(cell->Owner().Path()), marker);
+        if (LiftsAnItem())
+            game.hand.Drag(game.hand.PointOf("Cells/Cell0"), marker);
         else
             game.hand.Tap(marker);
         Testing::ReadOn(game);
@@ -102,8 +110,8 @@ TEST_F(HintPlay, TheTutorialIsFinishedByTouchingOnlyWhatItsHintsMark) {
     Testing::ReadOn(game);
 
     Tap("HintButton/ForCoins");
-    follow("DeskCorner/Desk");
     Tap("HintButton/Free");
+    follow("DeskCorner/Desk");
     follow("DeskCorner/Letter");
     follow("DeskCorner/Can");
     EXPECT_EQ(Energy().Coins(), 0);
@@ -241,7 +249,8 @@ TEST_F(HintPlay, ThePanelShowsOnlyWhatItsHintHasAndRecordsEachPress) {
     EXPECT_FALSE(Shows("HintPanel/Window") || Shows("Locator/Marker"));
     Tap("HintButton/Free");
     Tap("Card/Show");
-    EXPECT_TRUE(Marks("Locator/Marker", "Barrel") && MarksACell()) << "in the other room";
+    EXPECT_TRUE(Marks("Locator/Marker", "Barrel")) << "in the other room";
+    EXPECT_TRUE(LiftsAnItem());
 
     Set("openBarrel");
     Tap("HintButton/ForCoins");
