@@ -64,7 +64,6 @@ void MainMenuBehaviour::OnSignIn(bool success) {
 
 void InGameMenu::Describe(Type<InGameMenu>& type) {
     type.Field("menuPanel", &InGameMenu::menuPanel)
-        .Field("reportButton", &InGameMenu::reportButton)
         .Method("OpenPanel", &InGameMenu::OpenPanel)
         .Method("ClosePanel", &InGameMenu::ClosePanel)
         .Method("RestartLevel", &InGameMenu::RestartLevel)
@@ -75,14 +74,13 @@ void InGameMenu::Describe(Type<InGameMenu>& type) {
 
 void InGameMenu::Construct(SettingsBehaviour& settings, OstrelScript::Services::EscService& esc, IGameStateProxy& proxy,
                            OstrelScript::Services::AchievementService& achievements,
-                           LevelSave::ILevelSaveService& saves, IReportScreen* report) {
+                           LevelSave::ILevelSaveService& saves, IReportScreen& report) {
     settingsBehaviour = &settings;
     escService = &esc;
     gameStateProxy = &proxy;
     achievementService = &achievements;
     levelSaveService = &saves;
-    reportViewBehaviour = report;
-    reportButton->SetActive(report != nullptr);
+    reportViewBehaviour = &report;
 }
 
 void InGameMenu::OpenPanel() {
@@ -107,8 +105,6 @@ void InGameMenu::GotoMenu() {
 }
 
 void InGameMenu::OpenReport() {
-    if (!reportViewBehaviour)
-        return;
     ClosePanel();
     reportViewBehaviour->Open(levelSaveService->SaveCurrent());
 }

@@ -62,10 +62,9 @@ class InGameMenu final : public Engine::Component, public OstrelScript::Services
 public:
     static void Describe(Engine::Type<InGameMenu>& type);
 
-    /// Without a report screen there is no report button.
     void Construct(SettingsBehaviour& settings, OstrelScript::Services::EscService& esc,
                    ZSystem::GameState::IGameStateProxy& proxy, OstrelScript::Services::AchievementService& achievements,
-                   LevelSave::ILevelSaveService& saves, IReportScreen* report);
+                   LevelSave::ILevelSaveService& saves, IReportScreen& report);
 
     void OpenPanel();
     void ClosePanel();
@@ -79,7 +78,6 @@ public:
 
 private:
     Engine::Handle<Engine::SceneObject> menuPanel;
-    Engine::Handle<Engine::SceneObject> reportButton;
 
     SettingsBehaviour* settingsBehaviour = nullptr;
     OstrelScript::Services::EscService* escService = nullptr;

@@ -20,12 +20,6 @@ struct CoinsTest : Testing::MenuTest {
         Service<Porvan::Ads::IAdmobProvider>().Initialize({});
         game.Step(10);
     }
-    void WatchAd(std::string_view button) {
-        hand.Tap(button);
-        game.StepSeconds(6);
-        hand.Tap("AdPlacard/Page/Close");
-        game.StepSeconds(2.2f);
-    }
 };
 
 TEST_F(CoinsTest, ThePanelShowsWhileAnythingAsksAndTheNewestRequestDecidesThePlus) {

@@ -40,6 +40,13 @@ protected:
         VisitMenu();
         hand.Back();
     }
+    /// To its end, and until the reward has been counted up.
+    void WatchAd(std::string_view button) {
+        hand.Tap(button);
+        game.StepSeconds(6);
+        hand.Tap("AdPlacard/Page/Close");
+        game.StepSeconds(2.2f);
+    }
 
     bool Shows(std::string_view path) { return game.Object(path).IsActiveInHierarchy(); }
     std::string TextOf(std::string_view path) { return game.Get<Engine::Text>(path).GetText(); }

@@ -110,7 +110,11 @@ TEST_F(MainMenuTest, GoingThroughTheFirstSceneAgainDoublesNeitherTheCloudSaveNor
     game.WaitFor("the first scene", [&] { return game.GetScene().Name() == "00_00_Boot"; });
     game.WaitForScene("00_00_MainMenu");
     game.Step(30);
-    EXPECT_EQ(logged("[Ads] Reward ad loaded"), 1);
+    const int coins = Energy().Coins();
+    hand.Tap("OpenStore");
+    WatchAd("WatchCoins");
+    EXPECT_EQ(Energy().Coins(), coins + 20);
+    EXPECT_EQ(logged("[Ads] Reward ad earned"), 1);
 
     const auto uploads = logged("GoogleCloud:: Saved game");
     const auto refused = logged("cloud_already_working");
