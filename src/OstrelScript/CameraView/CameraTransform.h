@@ -1,21 +1,12 @@
 #pragma once
 
-#include "Engine/Reflection/Boxed.h"
 #include "OstrelScript/CameraView/Cameras.h"
 #include "OstrelScript/CameraView/Placement.h"
+#include "OstrelScript/IObjectDataSerialization.h"
 
 namespace OstrelScript {
 
 class Room;
-
-/// An object whose state can be taken and put back as one value.
-class IObjectDataSerialization {
-public:
-    virtual ~IObjectDataSerialization() = default;
-
-    virtual Engine::Boxed GetData() const = 0;
-    virtual void SetData(const Engine::Boxed& data) = 0;
-};
 
 }
 

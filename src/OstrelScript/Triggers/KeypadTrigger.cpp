@@ -44,6 +44,39 @@ void KeypadTriggerData::Describe(Type<KeypadTriggerData>& type) {
         .Field("displayAnimationData", &KeypadTriggerData::displayAnimationData);
 }
 
+KeypadDisplayAnimation::KeypadDisplayAnimation(Engine::Text& display, Services::UpdateService& updateService,
+                                               KeypadTrigger& keypadTrigger,
+                                               const KeypadDisplayAnimationSettings& settings)
+    : display(display), keypadTrigger(keypadTrigger), settings(settings) {
+    updateService.Register(*this);
+}
+
+void KeypadDisplayAnimation::UpdateTick(float dt) {
+    if (data.phase == KeypadDisplayAnimationData::LastPhase) {
+        FinishAnimation();
+        return;
+    }
+    if (data.phase % 2 == 0) {
+        display->SetColor(data.phase % 4 == 0 ? settings.ErrorColor : settings.NormalColor);
+    } else {
+        data.t += dt;
+        if (data.t <= settings.flashTime)
+            return;
+    }
+    data.t = 0;
+    ++data.phase;
+}
+
+void KeypadDisplayAnimation::CancelAnimation() {
+    FinishAnimation();
+    display->SetColor(settings.NormalColor);
+}
+
+void KeypadDisplayAnimation::FinishAnimation() {
+    data = {};
+    keypadTrigger.ClearBuffer();
+}
+
 void KeypadTrigger::Describe(Type<KeypadTrigger>& type) {
     type.Field("display", &KeypadTrigger::display)
         .Field("buttonSound", &KeypadTrigger::buttonSound)
@@ -72,21 +105,26 @@ void KeypadTrigger::Construct(Audio::SoundPlayer& sounds, Services::UpdateServic
     soundPlayer = &sounds;
     hintVariablesManager = &hintVariables;
     enableButtons = true;
-    updateService.Register(*this);
+    keypadDisplayAnimation.emplace(*display, updateService, *this, animationSettings);
+    if (!variableName.empty())
+        hintVariables.ExpectBool(variableName, DebugName());
     if (setCodeToAppVersion && !multiCode)
         code = fmt::format("{}.{}", Porvan::Dbg::ApplicationVersion, Porvan::Dbg::BuildVersion::GetVersion(assets));
 }
 
-void KeypadTrigger::OnSymbolClick(const std::string& symbol) {
+int KeypadTrigger::Capacity() const {
+    return multiCode ? maxLenght : Utf16Length(code);
+}
+
+void KeypadTrigger::ProcessSymbol(const std::string& symbol) {
     if (!enableButtons)
         return;
-    if (flash.isAnimating)
-        EndFlash();
+    if (keypadDisplayAnimation->IsAnimating())
+        keypadDisplayAnimation->CancelAnimation();
 
-    const int capacity = multiCode ? maxLenght : Utf16Length(code);
-    if (Utf16Length(buffer) < capacity)
+    if (Utf16Length(buffer) < Capacity())
         SetBuffer(buffer + symbol);
-    if (autoCheck && Utf16Length(buffer) == capacity)
+    if (autoCheck && Utf16Length(buffer) == Capacity())
         Check();
     Play(buttonSound);
 }
@@ -106,6 +144,8 @@ void KeypadTrigger::Clear() {
 void KeypadTrigger::SetBuffer(std::string value) {
     buffer = std::move(value);
     display->SetText(passwordMode ? std::string(static_cast<std::size_t>(Utf16Length(buffer)), '*') : buffer);
+    // No script runs for a key, so nothing else would ask for a snapshot.
+    OnInstantTransition.Raise();
 }
 
 std::vector<std::string> KeypadTrigger::GetChoices() const {
@@ -141,34 +181,12 @@ void KeypadTrigger::Fail() {
         ClearBuffer();
     } else {
         Play(errorSound);
-        flash = {.isAnimating = true};
+        keypadDisplayAnimation->StartAnimation();
     }
     if (useErrorLabel) {
         chosenLabel = ErrorLabel;
         Activate(nullptr);
     }
-}
-
-void KeypadTrigger::UpdateTick(float dt) {
-    if (flash.phase == KeypadDisplayAnimationData::LastPhase) {
-        EndFlash();
-        return;
-    }
-    if (flash.phase % 2 == 0) {
-        display->SetColor(flash.phase % 4 == 0 ? animationSettings.ErrorColor : animationSettings.NormalColor);
-    } else {
-        flash.t += dt;
-        if (flash.t <= animationSettings.flashTime)
-            return;
-    }
-    flash.t = 0;
-    ++flash.phase;
-}
-
-void KeypadTrigger::EndFlash() {
-    flash = {};
-    ClearBuffer();
-    display->SetColor(animationSettings.NormalColor);
 }
 
 void KeypadTrigger::Play(const Engine::Handle<Audio::SoundClipAsset>& sound) const {
@@ -180,20 +198,21 @@ void KeypadTrigger::CheckLevelData(const LevelData& levelData, const IGuidReposi
     const auto* saved = levelData.FindByGuid<KeypadTriggerData>(guids, *this);
     if (!saved)
         return;
-    const KeypadDisplayAnimationData& animation = saved->displayAnimationData;
+    const auto& animation = saved->displayAnimationData.As<KeypadDisplayAnimationData>();
     if (animation.phase < 0 || animation.phase > KeypadDisplayAnimationData::LastPhase || !(animation.t >= 0))
         throw Engine::Error("{}: no flash has the saved phase {} at {} s", DebugName(), animation.phase, animation.t);
 }
 
 void KeypadTrigger::UpdateLevelData(LevelData& levelData, const IGuidRepository& guids) {
-    levelData.SetByGuid(guids, *this, KeypadTriggerData{enableButtons, buffer, flash});
+    levelData.SetByGuid(guids, *this, KeypadTriggerData{enableButtons, buffer, keypadDisplayAnimation->GetData()});
 }
 
 void KeypadTrigger::LoadFromLevelData(const LevelData& levelData, const IGuidRepository& guids) {
     if (const auto* saved = levelData.FindByGuid<KeypadTriggerData>(guids, *this)) {
-        SetBuffer(saved->buffer);
+        // An entry too long to match is dropped, not refused: a key of several characters can type one.
+        SetBuffer(Utf16Length(saved->buffer) <= Capacity() ? saved->buffer : "");
         enableButtons = saved->isEnabled;
-        flash = saved->displayAnimationData;
+        keypadDisplayAnimation->SetData(saved->displayAnimationData);
     }
 }
 

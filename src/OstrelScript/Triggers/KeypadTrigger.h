@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Math/Color.h"
+#include "OstrelScript/IObjectDataSerialization.h"
 #include "OstrelScript/LevelSave/ILevelSave.h"
 #include "OstrelScript/Services/UpdateService.h"
 #include "OstrelScript/Triggers/MonoTrigger.h"
@@ -56,22 +57,49 @@ struct KeypadTriggerData {
 
     bool isEnabled = true;
     std::string buffer;
-    KeypadDisplayAnimationData displayAnimationData;
+    /// A `KeypadDisplayAnimationData`.
+    Engine::Boxed displayAnimationData;
+};
+
+class KeypadTrigger;
+
+/// Flashes the display twice after a wrong entry, and then clears it.
+class KeypadDisplayAnimation final : public Engine::Object, public IUpdateReceiver, public IObjectDataSerialization {
+public:
+    KeypadDisplayAnimation(Engine::Text& display, Services::UpdateService& updateService, KeypadTrigger& keypadTrigger,
+                           const KeypadDisplayAnimationSettings& settings);
+
+    bool IsAnimating() const { return data.isAnimating; }
+    void StartAnimation() { data = {.isAnimating = true}; }
+    void CancelAnimation();
+
+    bool EnableUpdate() const override { return data.isAnimating; }
+    void UpdateTick(float dt) override;
+
+    Engine::Boxed GetData() const override { return Engine::Boxed(data); }
+    void SetData(const Engine::Boxed& saved) override { data = saved.As<KeypadDisplayAnimationData>(); }
+
+private:
+    void FinishAnimation();
+
+    Engine::Handle<Engine::Text> display;
+    KeypadTrigger& keypadTrigger;
+    const KeypadDisplayAnimationSettings& settings;
+    KeypadDisplayAnimationData data;
 };
 
 /// A code lock. Canvas buttons type into it, and it fires when the entry is its code, or one of its codes.
 class KeypadTrigger final : public MonoTrigger,
                             public ILabelChoice,
-                            public LevelSave::ILevelSave,
-                            public LevelSave::IBeforeLoad,
-                            public IUpdateReceiver {
+                            public LevelSave::ILevelSaveAmbush,
+                            public LevelSave::IBeforeLoad {
 public:
     static void Describe(Engine::Type<KeypadTrigger>& type);
     void Construct(Audio::SoundPlayer& sounds, Services::UpdateService& updateService,
                    Instructions::Hints::IHintVariablesManager& hintVariables, Engine::Assets& assets);
 
-    void OnNumberClick(int number) { OnSymbolClick(std::to_string(number)); }
-    void OnSymbolClick(const std::string& symbol);
+    void OnNumberClick(int number) { ProcessSymbol(std::to_string(number)); }
+    void OnSymbolClick(const std::string& symbol) { ProcessSymbol(symbol); }
     void Enter();
     void Clear();
     void ClearBuffer() { SetBuffer(""); }
@@ -86,9 +114,6 @@ public:
     bool UseCancelLabel() const override { return false; }
     std::string GetCancelLabel() const override { return ""; }
 
-    bool EnableUpdate() const override { return flash.isAnimating; }
-    void UpdateTick(float dt) override;
-
     void CheckLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) const override;
     void UpdateLevelData(LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
     void LoadFromLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
@@ -97,10 +122,11 @@ public:
     std::string variableName;
 
 private:
+    int Capacity() const;
+    void ProcessSymbol(const std::string& symbol);
     void Check();
     void Success();
     void Fail();
-    void EndFlash();
     void Play(const Engine::Handle<Audio::SoundClipAsset>& sound) const;
 
     Engine::Handle<Engine::Text> display;
@@ -121,7 +147,7 @@ private:
 
     Audio::SoundPlayer* soundPlayer = nullptr;
     Instructions::Hints::IHintVariablesManager* hintVariablesManager = nullptr;
-    KeypadDisplayAnimationData flash;
+    std::optional<KeypadDisplayAnimation> keypadDisplayAnimation;
     std::string buffer;
     bool enableButtons = false;
     std::string chosenLabel;

@@ -1,16 +1,15 @@
 #include "OstrelScript/Triggers/ObserverTriggers.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/Reflection/Type.h"
 #include "OstrelScript/Instructions/Hints/IHintVariablesManager.h"
 #include "OstrelScript/LevelSave/LevelData.h"
-#include "OstrelScript/Triggers/FramesToAnswer.h"
 
 #include <set>
 
 namespace OstrelScript::Triggers {
 
 using Engine::LogType;
-using Engine::Routine;
 using Engine::Type;
 using Inventory::InventoryItem;
 using LevelSave::LevelData;
@@ -21,10 +20,15 @@ void ObserverTrigger::Describe(Type<ObserverTrigger>& type) {
     type.Field("variableName", &ObserverTrigger::variableName);
 }
 
-void ObserverTrigger::Construct(Services::InitService& initService,
-                                Instructions::Hints::IHintVariablesManager& hintVariables) {
+void ObserverTrigger::InjectInit(Services::InitService& initService,
+                                 Instructions::Hints::IHintVariablesManager& hintVariables) {
     hintVariablesManager = &hintVariables;
     initService.Register(*this);
+}
+
+void ObserverTrigger::PreInit() {
+    if (!variableName.empty())
+        hintVariablesManager->ExpectBool(variableName, DebugName());
 }
 
 void ObserverTrigger::Fire(std::string_view logText) {
@@ -67,29 +71,6 @@ void StatefulObserver::Observe(const std::vector<StatefulStateTuple>& list, cons
     }
 }
 
-void StatefulObserver::HoldSnapshots(int extraFrames) {
-    if (!Owner().IsActiveInHierarchy())
-        return;
-    StopRoutine(hold);
-    hold = StartRoutine(Hold(FramesToAnswer + extraFrames));
-}
-
-Routine StatefulObserver::Hold(int frames) {
-    OnStartTransition.Raise(*this);
-    for (int frame = 0; frame < frames; ++frame)
-        co_await Engine::NextFrame{};
-    hold = {};
-    OnEndTransition.Raise(*this);
-}
-
-void StatefulObserver::OnDisable() {
-    // Routines end with an inactive object, and the level would stay busy for good.
-    if (!hold)
-        return;
-    StopRoutine(std::exchange(hold, {}));
-    OnEndTransition.Raise(*this);
-}
-
 void OrderObserverData::Describe(Type<OrderObserverData>& type) {
     type.Field("index", &OrderObserverData::index);
 }
@@ -99,6 +80,14 @@ void OrderObserverTrigger::Describe(Type<OrderObserverTrigger>& type) {
         .Field("wrongList", &OrderObserverTrigger::wrongList)
         .Field("resetState", &OrderObserverTrigger::resetState)
         .Field("resetTrigger", &OrderObserverTrigger::resetTrigger);
+}
+
+void OrderObserverTrigger::InjectInit(Services::InitService& initService,
+                                      Instructions::Hints::IHintVariablesManager& hintVariables,
+                                      Services::UpdateService& updateService, const Engine::Time& clock) {
+    time = &clock;
+    updateService.Register(*this);
+    ObserverTrigger::InjectInit(initService, hintVariables);
 }
 
 void OrderObserverTrigger::Init() {
@@ -125,20 +114,30 @@ void OrderObserverTrigger::StatefulObjectOnStateChange(IStatefulObject& source, 
 void OrderObserverTrigger::Judge(bool isRight) {
     if (IsComplete())
         return;
-    StartRoutine(Apply(isRight));
-    HoldSnapshots(1);
+    verdicts.push_back({time->FrameCount(), isRight});
+    if (verdicts.size() == 1)
+        OnStartTransition.Raise(*this);
 }
 
-Routine OrderObserverTrigger::Apply(bool isRight) {
-    co_await Engine::NextFrame{};
+void OrderObserverTrigger::UpdateTick(float) {
+    while (!verdicts.empty() && verdicts.front().frame < time->FrameCount()) {
+        const bool isRight = verdicts.front().isRight;
+        verdicts.pop_front();
+        if (verdicts.empty())
+            OnEndTransition.Raise(*this);
+        Apply(isRight);
+    }
+}
+
+void OrderObserverTrigger::Apply(bool isRight) {
     // An earlier change of the same frame may have ended the sequence.
     if (IsComplete())
-        co_return;
+        return;
     if (isRight) {
         ++index;
         if (IsComplete())
             Activate(nullptr);
-        co_return;
+        return;
     }
 
     Log::Write(LogType::Log, "Resetting", this);
@@ -194,7 +193,6 @@ void StateObserverTrigger::StatefulObjectOnStateChange() {
 }
 
 void StateObserverTrigger::Activate(const InventoryItem*) {
-    HoldSnapshots();
     Fire("Observer Triggered " + Name());
     if (disableAfterActivation)
         Disable();

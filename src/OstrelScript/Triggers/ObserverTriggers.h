@@ -5,8 +5,11 @@
 #include "OstrelScript/LevelSave/ILevelSave.h"
 #include "OstrelScript/SceneGuid/IGuidObject.h"
 #include "OstrelScript/Services/InitService.h"
+#include "OstrelScript/Services/UpdateService.h"
 #include "OstrelScript/Triggers/ITriggerSource.h"
 #include "OstrelScript/Values/IStatefulObject.h"
+
+#include <deque>
 
 namespace OstrelScript::Instructions::Hints {
 class IHintVariablesManager;
@@ -18,7 +21,8 @@ namespace OstrelScript::Triggers {
 class ObserverTrigger : public Engine::Component, public virtual ITriggerSource, public IInit {
 public:
     static void Describe(Engine::Type<ObserverTrigger>& type);
-    void Construct(Services::InitService& initService, Instructions::Hints::IHintVariablesManager& hintVariables);
+    void InjectInit(Services::InitService& initService, Instructions::Hints::IHintVariablesManager& hintVariables);
+    void PreInit() final;
 
     void Register(TriggerEventHandler& handler) final { triggerEvent.Add(handler); }
     void Remove(TriggerEventHandler& handler) final { triggerEvent.Remove(handler); }
@@ -52,8 +56,8 @@ struct StatefulFullStateTuple {
     Engine::Handle<IStatefulObject> StatefulObject;
 };
 
-/// An observer of the states of scripts. It holds snapshots back while a change is taking effect.
-class StatefulObserver : public ObserverTrigger, public SceneGuid::IGuidObject, public LevelSave::ILevelSaveAmbush {
+/// An observer of the states of scripts.
+class StatefulObserver : public ObserverTrigger, public SceneGuid::IGuidObject {
 public:
     static void Describe(Engine::Type<StatefulObserver>& type);
 
@@ -68,15 +72,9 @@ protected:
     /// Once for each object, however often it is listed.
     void Observe(const std::vector<StatefulStateTuple>& list, const OnChange& onChange);
     void StopObserving() { subscriptions.clear(); }
-    /// Stays busy until scripts have answered what happens in this frame.
-    void HoldSnapshots(int extraFrames = 0);
 
 private:
-    void OnDisable() override;
-    Engine::Routine Hold(int frames);
-
     Engine::Subscriptions subscriptions;
-    Engine::RoutineId hold;
 };
 
 struct OrderObserverData {
@@ -86,23 +84,36 @@ struct OrderObserverData {
 };
 
 /// Fires, once, when its objects have reached their states in the order of the list. A change is judged when it comes
-/// and takes effect a frame later.
-class OrderObserverTrigger final : public StatefulObserver, public LevelSave::IBeforeLoad {
+/// and takes effect a frame later, also on a hidden wall; no snapshot is taken in between.
+class OrderObserverTrigger final : public StatefulObserver,
+                                   public LevelSave::ILevelSaveAmbush,
+                                   public LevelSave::IBeforeLoad,
+                                   public IUpdateReceiver {
 public:
     static void Describe(Engine::Type<OrderObserverTrigger>& type);
+    void InjectInit(Services::InitService& initService, Instructions::Hints::IHintVariablesManager& hintVariables,
+                    Services::UpdateService& updateService, const Engine::Time& clock);
     void Init() override;
     void Activate(const Inventory::InventoryItem*) override;
+
+    bool EnableUpdate() const override { return !verdicts.empty(); }
+    void UpdateTick(float) override;
 
     void CheckLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) const override;
     void UpdateLevelData(LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
     void LoadFromLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
 
 private:
+    struct Verdict {
+        std::int64_t frame;
+        bool isRight;
+    };
+
     bool CheckObservationList() const;
     bool IsComplete() const { return index >= std::ssize(observationList); }
     void StatefulObjectOnStateChange(IStatefulObject& source, const std::string& toState);
     void Judge(bool isRight);
-    Engine::Routine Apply(bool isRight);
+    void Apply(bool isRight);
 
     /// Any change of these starts the sequence over.
     std::vector<StatefulStateTuple> wrongList;
@@ -112,10 +123,14 @@ private:
 
     /// How many entries have been matched.
     int index = 0;
+    std::deque<Verdict> verdicts;
+    const Engine::Time* time = nullptr;
 };
 
 /// Fires on every change that leaves all its objects in their states.
-class StateObserverTrigger final : public StatefulObserver, public DebugInfo::IDebugInfoProvider {
+class StateObserverTrigger final : public StatefulObserver,
+                                   public LevelSave::ILevelSave,
+                                   public DebugInfo::IDebugInfoProvider {
 public:
     static void Describe(Engine::Type<StateObserverTrigger>& type);
     void Init() override;

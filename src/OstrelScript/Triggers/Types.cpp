@@ -38,6 +38,7 @@ void RegisterTriggerTypes(Engine::TypeRegistry& types) {
     types.Add<TriggerOrderObserverTrigger>("TriggerOrderObserverTrigger");
 
     types.Add<KeypadTriggerData>("KeypadTriggerData");
+    types.Add<KeypadDisplayAnimationData>("KeypadDisplayAnimationData");
     types.Add<OrderObserverData>("OrderObserverData");
 }
 

@@ -3,8 +3,8 @@
 #include "Engine/Reflection/Type.h"
 #include "OstrelScript/Audio/SoundPlayer.h"
 #include "OstrelScript/LevelSave/LevelData.h"
+#include "OstrelScript/Puzzle/Swapper/SwapperMachine/SwapperStates.h"
 #include "OstrelScript/Triggers/BasicTriggers.h"
-#include "OstrelScript/Triggers/FramesToAnswer.h"
 
 namespace OstrelScript::Puzzle::Swapper {
 
@@ -51,32 +51,16 @@ void SwapperBehaviour::PreInit() {
 
     if (!winTrigger && winCondition != WinCondition::ManualCheck)
         winTrigger = Owner().RequireComponent<Triggers::ManualTrigger>();
+    machine.emplace(MakeSwapperStates(context, winTrigger), swapperObjects, winCondition, winCount, manualCondition);
     if (abortTrigger)
         abortTrigger->Register(abortHandler);
     WritePlaceList();
 }
 
-bool SwapperBehaviour::IsWin(WinCondition condition) const {
-    const auto countPieces = [&](auto holds) {
-        return std::ranges::count_if(swapperObjects,
-                                     [&](const auto& piece) { return !piece->IsPlaceHolder() && holds(*piece); });
-    };
-    const auto isAtHome = [](const SwapperObject& piece) { return piece.Place() == piece.Index(); };
-    const auto isOnAHome = [&](const SwapperObject& piece) {
-        return countPieces([&](const SwapperObject& other) { return other.Index() == piece.Place(); }) > 0;
-    };
-
-    switch (condition) {
-    case WinCondition::AllInPlace:
-        return countPieces(isAtHome) == std::ssize(swapperObjects);
-    case WinCondition::InPlaceWithCount:
-        return countPieces(isAtHome) == winCount;
-    case WinCondition::InOutWithCount:
-        return countPieces(isOnAHome) == winCount;
-    case WinCondition::ManualCheck:
-        break;
-    }
-    return false;
+SwapperStateMachine& SwapperBehaviour::Machine() {
+    if (!machine)
+        throw Engine::Error("{}: the puzzle has not been set up", DebugName());
+    return *machine;
 }
 
 bool SwapperBehaviour::IsInPlace(const Variables::MonoListVariableInt& places) const {
@@ -97,38 +81,29 @@ bool SwapperBehaviour::IsObjectInPlace(int objectIndex, int placeIndex) const {
 }
 
 void SwapperBehaviour::UpdateTick(float dt) {
-    if (machine.IsAtRest() &&
-        std::ranges::all_of(swapperObjects, [](const auto& piece) { return piece->IsAtRest(); })) {
-        if (++framesAtRest >= Triggers::FramesToAnswer) {
-            isBusy = false;
-            OnEndTransition.Raise(*this);
-        }
-        return;
-    }
     for (const auto& piece : swapperObjects)
-        piece->Update(dt);
-    machine.Update();
+        piece->ObjectStateMachine().Update(dt);
+    Machine().Update();
+    if (transitions == 0 && std::ranges::all_of(swapperObjects, [](const auto& piece) { return piece->IsAtRest(); })) {
+        isBusy = false;
+        OnEndTransition.Raise(*this);
+    }
 }
 
 void SwapperBehaviour::StartedTransition() {
-    framesAtRest = 0;
+    ++transitions;
     if (!std::exchange(isBusy, true))
         OnStartTransition.Raise(*this);
 }
 
 void SwapperBehaviour::OnItemInserted() {
     WritePlaceList();
-    if (machine.State() != SwapperState::Win && IsWin())
-        machine.ChangeState(SwapperState::Win);
+    Machine().OnItemInserted();
 }
 
 void SwapperBehaviour::AnnounceChange() {
     if (changedTrigger)
         changedTrigger->Activate(nullptr);
-}
-
-void SwapperBehaviour::AnnounceWin() {
-    winTrigger->Activate(nullptr);
 }
 
 void SwapperBehaviour::WritePlaceList() {
@@ -151,7 +126,7 @@ void SwapperBehaviour::Arrange(Number own, Number other) {
         positions.try_emplace(std::invoke(other, *piece), piece->Position());
     for (const auto& piece : swapperObjects) {
         if (const auto found = positions.find(std::invoke(own, *piece)); found != positions.end())
-            piece->GetTransform().SetLocalPosition(found->second);
+            piece->SetPosition(found->second);
     }
 }
 
@@ -185,19 +160,20 @@ void SwapperBehaviour::CheckLevelData(const LevelData& levelData, const IGuidRep
     for (std::size_t i = 0; i < swapperObjects.size(); ++i)
         swapperObjects[i]->CheckState(saved->objectData[i]);
 
-    if (!SwapperStateMachine::IsResting(saved->swapperState))
+    const SwapperState state = saved->swapperState;
+    if (state != SwapperState::Idle && state != SwapperState::SelectedFirst && state != SwapperState::Win)
         throw Engine::Error("{}: the saved puzzle is not at rest", DebugName());
     const bool hasFirst = PieceAt(saved->selectedFirst) != nullptr;
     const bool hasSecond = PieceAt(saved->selectedSecond) != nullptr;
     const bool isLifted = hasFirst && saved->objectData[static_cast<std::size_t>(saved->selectedFirst)].state ==
                                           SwapperObjectState::SelectedState;
-    if ((saved->swapperState == SwapperState::SelectedFirst && !isLifted) ||
-        (saved->swapperState != SwapperState::Win && hasSecond))
+    if ((state == SwapperState::SelectedFirst && !isLifted) || (state != SwapperState::Win && hasSecond))
         throw Engine::Error("{}: the saved selection does not fit the saved state", DebugName());
 }
 
 void SwapperBehaviour::UpdateLevelData(LevelData& levelData, const IGuidRepository& guids) {
-    SwapperSaveData record{{}, machine.State(), PositionOf(machine.First()), PositionOf(machine.Second())};
+    SwapperSaveData record{
+        {}, Machine().State(), PositionOf(context.selectedFirst.Get()), PositionOf(context.selectedSecond.Get())};
     for (const auto& piece : swapperObjects)
         record.objectData.push_back(piece->GetState());
     levelData.SetByGuid(guids, *this, std::move(record));
@@ -207,7 +183,9 @@ void SwapperBehaviour::LoadFromLevelData(const LevelData& levelData, const IGuid
     const auto* saved = levelData.FindByGuid<SwapperSaveData>(guids, *this);
     if (!saved)
         return;
-    machine.Restore(saved->swapperState, PieceAt(saved->selectedFirst), PieceAt(saved->selectedSecond));
+    Machine().Restore(saved->swapperState);
+    context.selectedFirst = PieceAt(saved->selectedFirst);
+    context.selectedSecond = PieceAt(saved->selectedSecond);
     for (std::size_t i = 0; i < swapperObjects.size(); ++i)
         swapperObjects[i]->SetState(saved->objectData[i]);
     WritePlaceList();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "OstrelScript/Puzzle/Swapper/ISwapperReporter.h"
+#include "OstrelScript/Puzzle/Swapper/SwapperMachine/SwapperStateMachine.h"
 #include "OstrelScript/Puzzle/Swapper/SwapperObject.h"
-#include "OstrelScript/Puzzle/Swapper/SwapperStateMachine.h"
 #include "OstrelScript/Services/InitService.h"
 #include "OstrelScript/Services/UpdateService.h"
 #include "OstrelScript/Variables/MonoListVariable.h"
@@ -11,17 +12,6 @@ class SoundPlayer;
 }
 
 namespace OstrelScript::Puzzle::Swapper {
-
-enum class WinCondition {
-    /// Never true while there is an empty slot.
-    AllInPlace,
-    /// Exactly `winCount` pieces are on their own places.
-    InPlaceWithCount,
-    /// Exactly `winCount` pieces are on the place of any piece.
-    InOutWithCount,
-    /// Never true: a script decides.
-    ManualCheck,
-};
 
 struct SwapperSaveData {
     static void Describe(Engine::Type<SwapperSaveData>& type);
@@ -39,6 +29,7 @@ class SwapperBehaviour final : public Engine::Component,
                                public SceneGuid::IGuidObject,
                                public LevelSave::ILevelSaveAmbush,
                                public LevelSave::IBeforeLoad,
+                               public ISwapperReporter,
                                public IInit,
                                public IUpdateReceiver {
 public:
@@ -48,15 +39,12 @@ public:
     void PreInit() override;
     void Init() override {}
 
-    bool IsWin(WinCondition condition) const;
-    bool IsWin() const { return IsWin(winCondition); }
-    /// What scripts ask.
-    bool CheckWin() const { return IsWin(manualCondition); }
+    bool CheckWin() { return Machine().IsWinManual(); }
     /// Whether each place holds the index that the list has for it.
     bool IsInPlace(const Variables::MonoListVariableInt& places) const;
     bool IsObjectInPlace(int objectIndex, int placeIndex) const;
 
-    SwapperState State() const { return machine.State(); }
+    SwapperStateMachine& Machine();
     const SwapperObjectSettings& Settings() const { return settings; }
 
     // For authoring tools: they show the solved board, and the starting one again.
@@ -70,22 +58,20 @@ public:
     void UpdateLevelData(LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
     void LoadFromLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
 
-private:
-    friend class SwapperObject;
-    friend class SwapperStateMachine;
-
-    using Number = int (SwapperObject::*)() const;
-
-    void OnTap(SwapperObject& piece) { machine.OnTap(piece); }
+    // For its states and its pieces.
+    void OnTap(SwapperObject& piece) { Machine().OnTap(piece); }
     void OnItemInserted();
-    void StartedTransition();
+    void StartedTransition() override;
+    void EndedTransition() override { --transitions; }
     void AnnounceChange();
-    void AnnounceWin();
     void WritePlaceList();
-
     void PlaySelectSound() const { Play(settings.selectSound); }
     void PlayDeselectSound() const { Play(settings.deselectSound); }
     void PlayMoveSound() const { Play(settings.moveSound); }
+
+private:
+    using Number = int (SwapperObject::*)() const;
+
     void Play(const Engine::Handle<Audio::SoundClipAsset>& sound) const;
 
     /// Moves each piece to where the piece is whose `other` number equals its `own`.
@@ -106,10 +92,12 @@ private:
     std::vector<Engine::Handle<SwapperObject>> swapperObjects;
 
     Audio::SoundPlayer* soundPlayer = nullptr;
-    SwapperStateMachine machine{*this};
+    SwapperContext context{*this, *this};
+    std::optional<SwapperStateMachine> machine;
+    int transitions = 0;
+    /// Outlasts the transitions when an item wins the puzzle while pieces are still moving.
     bool isBusy = false;
-    int framesAtRest = 0;
-    Triggers::TriggerEventHandler abortHandler{[this](auto&, auto*) { machine.Abort(); }};
+    Triggers::TriggerEventHandler abortHandler{[this](auto&, auto*) { Machine().Abort(); }};
 };
 
 }

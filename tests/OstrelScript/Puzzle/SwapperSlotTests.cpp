@@ -1,0 +1,78 @@
+#include "OstrelScript/ITransitionMonitor.h"
+#include "OstrelScript/Puzzle/Swapper/SwapperBehaviour.h"
+#include "support/Walk.h"
+
+namespace {
+
+using namespace Testing;
+using OstrelScript::Puzzle::Swapper::SwapperBehaviour;
+using OstrelScript::Puzzle::Swapper::SwapperState;
+
+// The board starts as 1, 0 and a slot that the key turns into piece 2.
+constexpr const char* Scene = R"({ "objects": [
+  { "$template": "level/level", "$overrides": { "installer": { "startRoom": { "$ref": "room" },
+    "rooms": [ { "$ref": "room" } ], "scene3dItemList": { "scene3dItems": [ { "item": { "$asset": "twoRooms/key" } } ] } } } },
+  { "$id": "room", "$template": "furniture/room", "components": [ { "$type": "ZScriptObject", "$guid": "gift",
+    "script": [ { "$type": "InventoryAdd", "Item": { "$asset": "twoRooms/key" }, "isInstant": true } ] } ] },
+  { "name": "Board", "$template": "mechanics/swapper", "position": [0, 1.5, 1.8], "scale": 3,
+    "$overrides": { "puzzle": { "settings": { "selectSpeed": 6, "moveSpeed": 0.5, "itemInsertDelay": 0.2 } } },
+    "children": [
+      { "name": "One", "$template": "mechanics/swapperPiece", "position": [-0.3, 0, 0],
+        "$with": { "index": 1, "depth": "NoCloseup" } },
+      { "name": "Zero", "$template": "mechanics/swapperPiece", "$with": { "depth": "NoCloseup" } },
+      { "name": "Slot", "$template": "mechanics/swapperPiece", "position": [0.3, 0, 0], "$with": { "depth": "NoCloseup" },
+        "$overrides": {
+          "piece": { "isPlaceholder": true, "itemSlot": true, "itemTrigger": { "$ref": "drop" },
+            "items": [ { "item": { "$asset": "twoRooms/key" }, "index": 2, "itemModel": { "$ref": "model" } } ] },
+          "lift": { "children": [ { "name": "Inserted", "$id": "model", "active": false } ] } },
+        "children": [ { "name": "Drop", "$id": "drop", "components": [
+          { "$type": "BoxCollider", "size": [0.2, 0.2, 0.05] },
+          { "$type": "ItemTrigger", "$guid": "drop",
+            "triggerItems": [ { "item": { "$asset": "twoRooms/key" }, "takeItem": true } ] } ] } ] } ] } ] })";
+
+SwapperBehaviour& Start(Game& game, bool withSave = false) {
+    game.AddContent("scenes/Slots.json", Scene);
+    game.PlayLevel("Slots", withSave);
+    game.Settle();
+    return game.Get<SwapperBehaviour>("Board");
+}
+
+void Do(Game& game, std::initializer_list<Act> acts) {
+    for (const Act& act : acts)
+        Perform(game, act);
+}
+
+TEST(SwapperSlot, WaitsForItsItemAcrossSavesAndThenIsAPiece) {
+    using namespace Walks;
+    Game first;
+    Start(first);
+    Do(first, {Tap("One"), Tap("Slot")});
+
+    Game second(first.Quit());
+    EXPECT_TRUE(Start(second, true).IsObjectInPlace(-1, 0));
+    Do(second, {Use("twoRooms/key", "Slot")});
+
+    Game third(second.Quit());
+    SwapperBehaviour& board = Start(third, true);
+    EXPECT_TRUE(board.IsObjectInPlace(2, 0));
+    EXPECT_TRUE(third.Object("Inserted").IsActiveSelf());
+    Do(third, {Tap("Slot"), Tap("One"), Tap("One"), Tap("Zero")});
+    EXPECT_EQ(board.Machine().State(), SwapperState::Win);
+}
+
+TEST(SwapperSlot, AnItemThatWinsDuringASwapLeavesASaveAtRest) {
+    Game game;
+    SwapperBehaviour& board = Start(game);
+    Do(game, {Walks::Tap("One")});
+    game.hand.Tap("Zero");
+    Walks::Use("twoRooms/key", "Slot")(game);
+    game.WaitFor("the win", [&] { return board.Machine().State() == SwapperState::Win; }, 1);
+    EXPECT_TRUE(game.Resolve<Porvan::LevelSave::ITransitionMonitor>().IsTransitioning());
+    game.Settle();
+
+    Game next(game.Quit());
+    EXPECT_EQ(Start(next, true).Machine().State(), SwapperState::Win);
+    EXPECT_FLOAT_EQ(next.Object("Zero").GetTransform().LocalPosition().x, -0.3f);
+}
+
+}
