@@ -45,9 +45,12 @@ void EscService::Remove(const IEscProvider& provider) {
         backStack.erase(found);
 }
 
+int EscService::OpenCount() const {
+    return static_cast<int>(std::ranges::count_if(backStack, [](const auto& provider) { return provider.Get(); }));
+}
+
 bool EscService::CanGoBack() const {
-    return sceneType == SceneType::MainMenu ||
-           std::ranges::any_of(backStack, [](const auto& provider) { return static_cast<bool>(provider); });
+    return sceneType == SceneType::MainMenu || OpenCount() > 0;
 }
 
 void EscService::GoBack() {

@@ -69,6 +69,7 @@ public:
     void Provide(IEscProvider& provider) override;
     /// For a provider that closed by its own means; one that `GoBack` closes is taken off there.
     void Remove(const IEscProvider& provider);
+    int OpenCount() const;
 
     bool CanGoBack() const override;
     void GoBack() override;

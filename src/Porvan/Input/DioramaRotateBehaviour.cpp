@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputActions.h"
 #include "Engine/Reflection/Type.h"
+#include "OstrelScript/Services/EscService.h"
 #include "Porvan/Input/Swipe.h"
 #include "Porvan/LevelSelect/DioramaSelector.h"
 
@@ -15,12 +16,16 @@ void DioramaRotateBehaviour::Describe(Engine::Type<DioramaRotateBehaviour>& type
 }
 
 void DioramaRotateBehaviour::Construct(Engine::InputActionAsset& actions, Menu::DioramaSelector& selector,
-                                       const OstrelScript::CameraView::ViewSettings& settings) {
+                                       const OstrelScript::CameraView::ViewSettings& settings,
+                                       const OstrelScript::Services::EscService& menus) {
     press = &actions.GetAction("SwipeContact/ContactPress");
     position = &actions.GetAction("SwipeContact/ContactPosition");
     dioramaSelector = &selector;
     viewSettings = &settings;
-    subscriptions.push_back(press->started.Subscribe([this](const InputContext&) { contact = newContact = true; }));
+    subscriptions.push_back(press->started.Subscribe([this, &menus](const InputContext&) {
+        // The first is the level selector itself, and any other a dialog that covers the carousel.
+        contact = newContact = menus.OpenCount() <= 1;
+    }));
     subscriptions.push_back(
         press->canceled.Subscribe([this](const InputContext& context) { OnContactEnd(!context.interrupted); }));
     InputEnable();
@@ -56,7 +61,8 @@ void DioramaRotateBehaviour::OnUpdate() {
 }
 
 void DioramaRotateBehaviour::OnContactEnd(bool isRelease) {
-    contact = false;
+    if (!std::exchange(contact, false))
+        return;
     // A contact counts as begun at launch, so soon none is quick enough: a swipe would turn against its own drag.
     const ContactPoint start{startPosition, 0};
     const ContactPoint end{position->ReadPosition(), GetTime().Now()};

@@ -12,6 +12,10 @@ namespace OstrelScript::CameraView {
 struct ViewSettings;
 }
 
+namespace OstrelScript::Services {
+class EscService;
+}
+
 namespace Porvan::Menu {
 class DioramaSelector;
 }
@@ -24,7 +28,8 @@ public:
     static void Describe(Engine::Type<DioramaRotateBehaviour>& type);
 
     void Construct(Engine::InputActionAsset& actions, Menu::DioramaSelector& selector,
-                   const OstrelScript::CameraView::ViewSettings& settings);
+                   const OstrelScript::CameraView::ViewSettings& settings,
+                   const OstrelScript::Services::EscService& menus);
 
     void InputEnable();
     void InputDisable();

@@ -2,7 +2,6 @@
 #include "Engine/UI/Widgets/Text.h"
 #include "LevelSelectWorld.h"
 
-
 namespace {
 
 using testing::ElementsAre;
@@ -52,6 +51,8 @@ TEST(Carousel, FollowsADragAndSnapsToTheNearerRoom) {
     EXPECT_EQ(drag(-300), 2);
     EXPECT_EQ(drag(1000), 0);
     EXPECT_NEAR(Yaw(world, 0), 0, 0.01f);
+    world.hand.Tap("OpenAlbum");
+    EXPECT_EQ(drag(-300), 0) << "behind a dialog";
 
     for (const auto& [target, room] : {std::pair{2.5f, 2}, {2.51f, 3}, {9.0f, 4}}) {
         world.Carousel().SetTarget(target);
@@ -102,7 +103,8 @@ TEST(CardHolders, ShowWhatWasFoundInAnyRoomThatCanBeReached) {
     world.Collect(1, 1);
     world.Enter();
     EXPECT_EQ(world.Holders(), ".#.");
-    EXPECT_EQ(world.Object("Holder2").GetTransform().Position(), world.Object("Three/Place2").GetTransform().Position());
+    EXPECT_EQ(world.Object("Holder2").GetTransform().Position(),
+              world.Object("Three/Place2").GetTransform().Position());
     EXPECT_EQ(world.Get<Engine::Renderer>("Holder1/Card").MaterialOf(0).texture,
               world.Resolve<Engine::Assets>().Load<Engine::Material>("cards/clockmakerBack").texture);
     EXPECT_EQ(world.Get<Engine::Text>("Clockmaker/Count").GetText(), "1/3");
