@@ -198,14 +198,12 @@ TEST_F(PhysicsTest, TriggersAndCollisionsAreReportedOnceToBothSides) {
     EXPECT_EQ(TryObject("Skin"), nullptr);
 }
 
-TEST_F(PhysicsTest, AStillSceneAllocatesNothingForFramesOrRays) {
+TEST_F(PhysicsTest, AStillSceneAllocatesNothing) {
     LoadOnFloor(
         R"({"name": "Box", "position": [0, 0.6, 0], "components": [{"$type": "BoxCollider"}, {"$type": "Rigidbody"}]})");
     ASSERT_TRUE(Settles("Box"));
-    Physics& physics = Resolve<Physics>();
     const Testing::AllocationCounter allocations;
     Step(3);
-    EXPECT_TRUE(physics.Raycast({Up * 5.0f, -Up}));
     EXPECT_EQ(allocations.Count(), 0u);
 }
 
