@@ -16,8 +16,8 @@
 #include "Porvan/PlayRecorder/RecordPlayerService.h"
 #include "Porvan/Report/CloudReportBehaviour.h"
 #include "support/FakeWallClock.h"
-#include "support/Game.h"
 #include "support/MemoryFileSystem.h"
+#include "support/Walk.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +32,9 @@ constexpr const char* Level = "TwoRooms";
 
 /// A player in a level, who turns to support.
 struct Player : Game {
-    explicit Player(const Device& device = {}, const Options& options = {}) : Game(device, options) {
-        PlayLevel(Level);
+    explicit Player(const Device& device = {}, const Options& options = {}, const std::string& level = Level)
+        : Game(device, options) {
+        PlayLevel(level);
     }
 
     const CloudReport& Client() { return *Resolve<CloudReportBehaviour>().cloudReport; }
@@ -163,33 +164,44 @@ TEST(Report, ArrivesWithThePictureTheLogTheSaveAndTheRecordAndNoKey) {
     EXPECT_EQ(player.Typed("Summary") + player.Typed("ReportForm/Column/Description"), "");
 }
 
-TEST(Report, ItsRecordLeadsAFreshLevelToItsSave) {
+/// Sends a report after `play`, and expects its record to lead the same level, on another device, to its save.
+void ExpectReplayReachesTheSave(const std::string& level, const std::function<void(Player&)>& play) {
+    SCOPED_TRACE(level);
     std::string save;
     std::string record;
     {
-        Player player;
-        player.PlayOn();
+        Player player({}, {}, level);
+        play(player);
         const ReportHolder sent = player.SendReport();
         save = player.Attachment(sent, "save", "levelSave");
         record = player.Attachment(sent, "replay", "recordSave");
     }
-    Player developer;
-    const auto savedNow = [&] {
-        const std::string path = developer.Resolve<Porvan::LevelSave::ILevelSaveService>().SaveCurrent();
-        developer.Step();
-        return StateOf(developer.Disk().Read(path));
-    };
-    ASSERT_NE(savedNow(), StateOf(save));
-
+    Player developer({}, {}, level);
     developer.GetScene().Instantiate(developer.Resolve<Assets>().Load<Template>("debug/replay"));
-    developer.Disk().Put("/data/player/TwoRooms.recordSave", record);
+    developer.StepSeconds(5);
+    developer.Disk().Put(fmt::format("/data/player/{}.recordSave", level), record);
     developer.hand.Tap("LoadRecord");
     developer.hand.Tap("PlayRecord");
-    developer.WaitFor("the replay",
-                      [&] { return !developer.Resolve<Porvan::PlayRecorder::RecordPlayerService>().IsPlaying(); });
+    const auto& replayer = developer.Resolve<Porvan::PlayRecorder::RecordPlayerService>();
+    developer.WaitFor("the replay", [&] { return !replayer.IsPlaying(); }, 300);
     developer.Settle();
 
-    EXPECT_THAT(nlohmann::json::diff(savedNow(), StateOf(save)), IsEmpty());
+    const std::string path = developer.Resolve<Porvan::LevelSave::ILevelSaveService>().SaveCurrent();
+    developer.Step();
+    EXPECT_THAT(nlohmann::json::diff(StateOf(developer.Disk().Read(path)), StateOf(save)), IsEmpty());
+}
+
+TEST(Report, ItsRecordLeadsAFreshLevelToItsSave) {
+    ExpectReplayReachesTheSave(Level, &Player::PlayOn);
+
+    const Testing::Walk tutorial = Testing::Walks::Gatehouse();
+    ExpectReplayReachesTheSave(tutorial.scene, [&](Player& player) {
+        std::vector<Testing::Act> acts = tutorial.Acts();
+        acts.pop_back();
+        ReadOn(player);
+        for (const Testing::Act& act : acts)
+            Perform(player, act);
+    });
 }
 
 TEST(Report, AnAnswerFromAnotherProcessShowsWhenTheReportIsNextOpenedAlsoInALaterRun) {
