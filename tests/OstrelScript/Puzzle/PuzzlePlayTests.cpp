@@ -1,5 +1,6 @@
 #include "Engine/UI/Widgets/Text.h"
 #include "OstrelScript/Instructions/Hints/IHintVariablesManager.h"
+#include "OstrelScript/PlayRecorder/IPlayRecorder.h"
 #include "OstrelScript/Puzzle/Connector3d/Connectors.h"
 #include "OstrelScript/Puzzle/Swapper/SwapperBehaviour.h"
 #include "Porvan/LevelSave/LevelDataUpdater.h"
@@ -40,6 +41,8 @@ protected:
 TEST_P(PuzzlePlay, Keypad) {
     EXPECT_FALSE(game->hand.CanReach("Key4"));
     Tap({"SafeView", "Key9", "Enter"});
+    EXPECT_EQ(game->Resolve<PlayRecorder::IPlayRecorder>().PlayRecord().back()->Type(),
+              PlayRecorder::RecordType::UIButton);
     game->StepSeconds(1);
     Tap({"Key8", "Clear", "Key4", "Key0"});
     HalfWay();

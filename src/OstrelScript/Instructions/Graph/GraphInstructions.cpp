@@ -102,6 +102,14 @@ struct GraphTryPath final : Definition<GraphTryPath, class GraphTryPathInstructi
     std::string Description() const override {
         return fmt::format("GRAPH TryPath <{}> -> <{}>", OperandText(nodeA), OperandText(nodeB));
     }
+
+    LinkedObjects GetLinkedObjects() const override {
+        GraphTryPath shown;
+        shown.graphBehaviour = graphBehaviour;
+        shown.path = savePath ? path : nullptr;
+        shown.cost = saveCost ? cost : nullptr;
+        return shown.Definition::GetLinkedObjects();
+    }
 };
 
 class GraphTryPathInstruction final : public OneShot<GraphTryPath> {
