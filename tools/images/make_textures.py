@@ -191,6 +191,25 @@ def glow():
     return [(everywhere, lambda x, y: (255, 255, 255, 255 * max(1 - math.hypot(x - 50, y - 50) / 50, 0) ** 2))]
 
 
+def comet():
+    """The head is at (14, 50), with a straight tail of gas and a bent one of dust."""
+
+    def tail(x, y, bend, spread):
+        along = max(x - 14, 0) / 86
+        across = math.hypot(y - 50 - bend * along ** 1.7, min(x - 14, 0)) / (1.7 + spread * along ** 0.8)
+        streaks = 1 + 0.16 * min(along * 4, 1) * math.sin((y - 50 - bend * along ** 1.7) / (0.5 + spread * along / 5))
+        return math.exp(-across ** 2) * (1 - along) ** 1.7 * streaks
+
+    def ink(x, y):
+        head = math.hypot(x - 14, y - 50)
+        lights = ((0.9 * tail(x, y, -2, 5), (0.35, 0.9, 1)), (0.6 * tail(x, y, 19, 13), (1, 0.85, 0.62)),
+                  (0.7 * max(1 - head / 14, 0) ** 3, (0.5, 1, 0.85)), (1.5 * math.exp(-(head / 1.7) ** 2), (1, 1, 1)))
+        color = [min(sum(power * tint[i] for power, tint in lights), 1) for i in range(3)]
+        return *(255 * part / (max(color) or 1) for part in color), 255 * max(color)
+
+    return [(everywhere, ink)]
+
+
 def ring():
     return [(outline(circle(50, 50, 44), 7), "#ffffff")]
 
@@ -212,7 +231,7 @@ SIZES = {
     boards: 256, wood: 128, brick: 256, flagstones: 256, tiles: 256, panels: 64, wallpaperFern: 256,
     wallpaperStripes: 64, wallpaperStars: 128, rugRound: 384, rug: 256, paper: 64, writing: 256, dusk: 256, night: 256,
     clockFace: 256, chart: 256, printFern: 256, printFlower: 256, printHouse: 256, glow: 64, windowLight: 64,
-    leafFall: 64, ring: 128,
+    leafFall: 64, ring: 128, comet: 256,
 }
 
 if __name__ == "__main__":

@@ -2,8 +2,9 @@
 
 namespace Testing::Walks {
 
+// A film: it ends by itself.
 Walk Comet() {
-    return {"01_03_Comet", {{"", {Tap("WayOut")}}}};
+    return {"01_03_Comet", {}};
 }
 
 }
