@@ -4,6 +4,7 @@
 #include "Porvan/Hints/HintBindings.h"
 #include "Porvan/Installers/OstrelScriptInstaller.h"
 #include "Porvan/MenuBindings.h"
+#include "Porvan/Photocamera/PhotoListUI.h"
 #include "Porvan/PlayerBindings.h"
 #include "Porvan/ShellTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterMenuTypes(types);
     types.Add<OstrelScript::OstrelScriptInstaller>("OstrelScriptInstaller");
     Hints::RegisterHintSetupTypes(types);
+    types.Add<Photocamera::PhotoListUI>("PhotoListUI");
 }
 
 }

@@ -37,7 +37,21 @@ void Graphics::DrawFrame() {
     if (!shown || !device)
         return;
     world.drawing.Raise();
-    device->Draw(planner->PlanScreen({screen.PixelWidth(), screen.PixelHeight()}, quality.Current()));
+    const glm::ivec2 size(screen.PixelWidth(), screen.PixelHeight());
+    device->Draw(planner->PlanScreen(size, QualityFor(size)));
+}
+
+void Graphics::SetRenderScale(float scale) {
+    renderScale = std::max(Clamp01(scale), 0.1f);
+}
+
+QualityLevel Graphics::QualityFor(glm::ivec2 size) const {
+    QualityLevel level = quality.Current();
+    if (renderScale < 1) {
+        const auto full = static_cast<float>(std::min({level.resolution, size.x, size.y}));
+        level.resolution = std::max(RoundToInt(full * renderScale), 1);
+    }
+    return level;
 }
 
 std::shared_ptr<Texture> Graphics::CaptureScreen() {
@@ -45,7 +59,7 @@ std::shared_ptr<Texture> Graphics::CaptureScreen() {
     if (!device)
         return Blank(size, world.MainCamera());
     world.drawing.Raise();
-    return std::make_shared<Texture>(device->Capture(planner->PlanScreen(size, quality.Current())));
+    return std::make_shared<Texture>(device->Capture(planner->PlanScreen(size, QualityFor(size))));
 }
 
 std::shared_ptr<Texture> Graphics::Render(const Camera& camera, int width, int height) {

@@ -12,6 +12,7 @@ class FrameLoop;
 class FramePlanner;
 class IImageCodec;
 class IRenderDevice;
+struct QualityLevel;
 class QualitySettings;
 class RenderSettings;
 class RenderWorld;
@@ -27,6 +28,9 @@ public:
     /// Whether each frame is drawn into the window. The host turns it on while the window can be seen.
     void SetShown(bool isShown) { shown = isShown; }
 
+    /// Draws the scene, but not the UI, with this share of the pixels along each side: from 0.1 to 1.
+    void SetRenderScale(float scale);
+
     /// The screen as it would be drawn now, in real pixels.
     std::shared_ptr<Texture> CaptureScreen();
     /// What one camera sees, switched on or not, without the sheets on the screen. Throws for a size without area.
@@ -39,6 +43,7 @@ public:
 
 private:
     void DrawFrame();
+    QualityLevel QualityFor(glm::ivec2 size) const;
     const IImageCodec& Codec() const;
 
     RenderWorld& world;
@@ -48,6 +53,7 @@ private:
     const IImageCodec* codec;
     std::unique_ptr<FramePlanner> planner;
     bool shown = false;
+    float renderScale = 1;
     Subscription drawing;
 };
 

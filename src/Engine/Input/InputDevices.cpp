@@ -39,6 +39,10 @@ void InputDevices::FeedCancel() {
     pending.push_back({News::Kind::Cancel});
 }
 
+void InputDevices::FeedRightPress() {
+    pending.push_back({News::Kind::RightPress});
+}
+
 void InputDevices::FeedWheel(Vector2 notches) {
     pending.push_back({News::Kind::Wheel, notches});
 }
@@ -53,7 +57,7 @@ void InputDevices::FeedText(std::string_view text) {
 }
 
 void InputDevices::Advance() {
-    pressedNow = releasedNow = cancelledNow = false;
+    pressedNow = releasedNow = cancelledNow = rightPressedNow = false;
     wheel = {};
     changed.reset();
     keystrokes.clear();
@@ -76,6 +80,8 @@ bool InputDevices::Admit(const News& news) {
         contact.reset();
         held.reset();
         return true;
+    case News::Kind::RightPress:
+        return !std::exchange(rightPressedNow, true);
     case News::Kind::Wheel:
         wheel += news.vector;
         return true;
@@ -102,7 +108,7 @@ bool InputDevices::Admit(const News& news) {
 
 bool InputDevices::AdmitFinger(const News& news) {
     // The frame of a press or a release reports the very place where it happened.
-    if (pressedNow || releasedNow)
+    if (pressedNow || releasedNow || rightPressedNow)
         return false;
 
     if (contact) {

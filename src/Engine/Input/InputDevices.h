@@ -52,6 +52,8 @@ public:
     void FeedRelease(Vector2 position, FingerId finger = Mouse);
     /// Ends the contact without a click and lets go of every key, as when the window loses the focus.
     void FeedCancel();
+    /// The right mouse button went down where the mouse is. It makes no contact.
+    void FeedRightPress();
     /// In notches; positive y is away from the user.
     void FeedWheel(Vector2 notches);
     /// Feeding a held key as down again is a repeat.
@@ -68,6 +70,7 @@ public:
     bool WasReleased() const { return releasedNow; }
     /// Whether this frame's release was not the user's doing.
     bool WasCancelled() const { return cancelledNow; }
+    bool WasRightPressed() const { return rightPressedNow; }
     Vector2 Wheel() const { return wheel; }
 
     bool IsPressed(Key key) const { return held[static_cast<std::size_t>(key)]; }
@@ -87,7 +90,7 @@ public:
 
 private:
     struct News {
-        enum class Kind { Press, Move, Release, Cancel, Wheel, KeyDown, KeyUp, Text } kind;
+        enum class Kind { Press, Move, Release, Cancel, RightPress, Wheel, KeyDown, KeyUp, Text } kind;
         Vector2 vector;
         FingerId finger = Mouse;
         Keystroke stroke;
@@ -104,6 +107,7 @@ private:
     bool pressedNow = false;
     bool releasedNow = false;
     bool cancelledNow = false;
+    bool rightPressedNow = false;
     bool wantsText = false;
     bool covered = false;
     std::bitset<static_cast<std::size_t>(Key::Count)> held;

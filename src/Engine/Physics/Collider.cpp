@@ -197,13 +197,47 @@ void MeshCollider::Describe(Type<MeshCollider>& type) {
     type.Base<Collider>().Field("mesh", &MeshCollider::mesh);
 }
 
-Collider::Form MeshCollider::MakeForm() const {
+const Mesh& MeshCollider::Source() const {
     const Mesh* source = mesh ? mesh.Get() : Owner().RequireComponent<MeshRenderer>().SharedMesh();
     if (!source)
         throw Error("A mesh collider needs a mesh, or a renderer that has one");
+    return *source;
+}
+
+Vector2 MeshCollider::TextureCoordinateAt(const Vector3& worldPoint) const {
+    const Vector3 point = GetTransform().InverseTransformPoint(worldPoint);
+    const auto vertices = Source().Vertices();
+    const auto indices = Source().Indices();
+    Vector2 uv;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const MeshVertex& a = vertices[indices[i]];
+        const MeshVertex& b = vertices[indices[i + 1]];
+        const MeshVertex& c = vertices[indices[i + 2]];
+        // The corners' weights, brought into the triangle when the point lies beside it.
+        const Vector3 normal = glm::cross(b.position - a.position, c.position - a.position);
+        const auto weight = [&](const MeshVertex& from, const MeshVertex& to) {
+            return std::max(glm::dot(normal, glm::cross(from.position - point, to.position - point)), 0.0f);
+        };
+        Vector3 weights(weight(b, c), weight(c, a), weight(a, b));
+        const float sum = weights.x + weights.y + weights.z;
+        if (sum <= 0)
+            continue;
+        weights /= sum;
+        const float distance = glm::distance(point, glm::mat3(a.position, b.position, c.position) * weights);
+        if (distance < nearest) {
+            nearest = distance;
+            uv = a.uv * weights.x + b.uv * weights.y + c.uv * weights.z;
+        }
+    }
+    return uv;
+}
+
+Collider::Form MeshCollider::MakeForm() const {
+    const Mesh& source = Source();
     MeshGeometry geometry;
-    for (const std::uint32_t index : source->Indices())
-        geometry.corners.push_back(source->Vertices()[index].position);
+    for (const std::uint32_t index : source.Indices())
+        geometry.corners.push_back(source.Vertices()[index].position);
     return {std::move(geometry), {}};
 }
 

@@ -112,7 +112,11 @@ class MeshCollider final : public Collider {
 public:
     static void Describe(Type<MeshCollider>& type);
 
+    /// The mesh's texture coordinate where a ray hit it.
+    Vector2 TextureCoordinateAt(const Vector3& worldPoint) const;
+
 private:
+    const Mesh& Source() const;
     Form MakeForm() const override;
 
     /// Without one, that of the object's renderer.

@@ -95,6 +95,8 @@ void MainLoop::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
             input.FeedPress(MouseAt(event.button.x, event.button.y));
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            input.FeedRightPress();
         return;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)

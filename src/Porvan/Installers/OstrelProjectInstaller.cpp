@@ -19,6 +19,7 @@
 #include "Porvan/Menu/LoadScreenBehaviour.h"
 #include "Porvan/Menu/Overlays.h"
 #include "Porvan/MenuBindings.h"
+#include "Porvan/Photocamera/PhotoListManager.h"
 #include "Porvan/PlayRecorder/PlayRecorderService.h"
 #include "Porvan/PlayerBindings.h"
 #include "Porvan/Report/CloudReportBehaviour.h"
@@ -50,6 +51,7 @@ void OstrelProjectInstaller::InstallBindings(Container& container) {
     Engine::Log::Info("Setting up project dependencies");
     FPSBinding(container);
     GlobalManagers(container);
+    BindPhoto(container);
 }
 
 void OstrelProjectInstaller::FPSBinding(Container& container) {
@@ -85,6 +87,11 @@ void OstrelProjectInstaller::BindReports(Container& container) {
     using Report::CloudReportBehaviour;
     container.Bind<Report::ReportEnvironment>();
     container.BindTemplate<CloudReportBehaviour, CloudReportBehaviour, Menu::IReportScreen>(reportTemplate).Eager();
+}
+
+void OstrelProjectInstaller::BindPhoto(Container& container) {
+    container.Bind<Photocamera::PhotoTaker>().Eager();
+    container.Bind<Photocamera::PhotoListManager, Photocamera::IPhotoListManager>().Eager();
 }
 
 void OstrelProjectInstaller::BindAds(Container& container) {

@@ -36,6 +36,7 @@ private:
     void GlobalManagers(Engine::Container& container);
     void BindMenus(Engine::Container& container);
     void BindReports(Engine::Container& container);
+    void BindPhoto(Engine::Container& container);
     void BindAds(Engine::Container& container);
 
     int fps = 60;

@@ -119,6 +119,17 @@ TEST_F(Drawing, CamerasStackByDepthAndRenderToTextures) {
     EXPECT_THAT(photo->Pixels().GetPixel(39, 0), Shows("#0000ff"));
 }
 
+TEST_F(Drawing, ALowRenderScaleBlursTheScene) {
+    Load(R"({ "name": "Card", "components": [{ "$type": "Card", "size": 2, "material": { "unlit": true } }] })");
+    const Vector3 besideTheEdge(1.1f, 0, 0);
+    world.Resolve<Graphics>().SetRenderScale(0.1f);
+    EXPECT_THAT(At(), Shows("#ffffff"));
+    EXPECT_THAT(At(besideTheEdge), testing::Not(Shows("#0000ff")));
+
+    world.Resolve<Graphics>().SetRenderScale(1);
+    EXPECT_THAT(At(besideTheEdge), Shows("#0000ff"));
+}
+
 TEST(Showroom, LooksDifferentAtEveryQuality) {
     Testing::DrawnWorld world({1000, 1000});
     world.App().Scenes().LoadScene("Showroom");
