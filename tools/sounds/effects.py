@@ -194,6 +194,20 @@ def bell():
     return room(struck(pitch("G5"), partials), 0.25, 1.0)
 
 
+@effect(-23)
+def cuckoo():
+    def pipe(note, seconds):
+        tone = glide(seconds, lambda t: pitch(note) * (1 - 0.03 * math.exp(-t / 0.02)))
+        return fade(mix((0, 1, tone), (0, 0.5, hiss(seconds, 2 * pitch(note), 6))), 0.025, seconds / 2)
+
+    return room(mix((0, 1, pipe("E5", 0.17)), (0.25, 1, pipe("C5", 0.3))), 0.25, 0.6)
+
+
+@effect(-26)
+def steam():
+    return room(swell(1.2, lambda t: 4200 - 1500 * t, 0.9, 0.1), 0.15, 0.5)
+
+
 def bed(seconds, make):
     """Noise of `seconds` that loops: two extra seconds are faded, at equal power, over its start."""
     return fold(shaped(make(seconds + 2), lambda t: math.sin(math.pi / 4 * min(t, 2, seconds + 2 - t))), seconds)
@@ -209,6 +223,18 @@ def wind():
         return shaped(air, lambda t: 0.35 + gust(t))
 
     return bed(12, blow)
+
+
+@effect(-33, loops=True)
+def ticking():
+    return fold(room(mix((0.2, 1, wood(820, 0.008)), (1.2, 1, wood(610, 0.01)), (2, 0, [0.0])), 0.25, 0.5), 2)
+
+
+@effect(-28, loops=True)
+def pump():
+    stroke = mix((0.1, 1, wood(110, 0.06)), (0.15, 2.2, swell(0.7, 1800, 0.8, 0.15)), (1.1, 0.7, wood(147, 0.05)),
+                 (1.1, 0.15, metal(700, 0.02)), *[(uniform(1.15, 1.8), 0.12, bubble(uniform(300, 800), 0.02)) for _ in range(14)])
+    return fold(mix((0, 1, room(stroke, 0.25, 0.6)), (0, 1, bed(4, lambda seconds: hiss(seconds, 120, 1))), (2, 1, room(stroke, 0.25, 0.6))), 4)
 
 
 @effect(-31, loops=True)
