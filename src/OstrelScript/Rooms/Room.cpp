@@ -20,7 +20,9 @@ void FogSettings::Describe(Engine::Type<FogSettings>& type) {
 }
 
 void RoomData::Describe(Engine::Type<RoomData>& type) {
-    type.Field("wallsEnabled", &RoomData::wallsEnabled).Field("isEnabled", &RoomData::isEnabled);
+    type.Field("wallsEnabled", &RoomData::wallsEnabled)
+        .Field("isEnabled", &RoomData::isEnabled)
+        .Field("ambientPreset", &RoomData::ambientPreset);
 }
 
 void Room::Describe(Engine::Type<Room>& type) {
@@ -121,6 +123,7 @@ void Room::SetAmbientPreset(std::string_view preset) {
     if (found == ColorPresets.end())
         throw Engine::Error("{}: no colour preset \"{}\"", DebugName(), preset);
     ambientColor = found->Color;
+    ambientPreset = preset;
 }
 
 std::vector<std::string> Room::GetStringOptions() const {
@@ -131,7 +134,7 @@ std::vector<std::string> Room::GetStringOptions() const {
 }
 
 RoomData Room::GetSaveData() const {
-    RoomData data{.isEnabled = Owner().IsActiveSelf()};
+    RoomData data{.isEnabled = Owner().IsActiveSelf(), .ambientPreset = ambientPreset};
     for (const auto& wall : walls)
         data.wallsEnabled.push_back(wall->IsActiveSelf());
     return data;
@@ -143,6 +146,9 @@ void Room::LoadSaveData(const RoomData& data) {
     Owner().SetActive(data.isEnabled);
     for (std::size_t wall = 0; wall < walls.size(); ++wall)
         walls[wall]->SetActive(data.wallsEnabled[wall]);
+    // A preset that has been renamed since is no reason to lose the save.
+    if (std::ranges::count(ColorPresets, data.ambientPreset, &ColorPreset::Name) > 0)
+        SetAmbientPreset(data.ambientPreset);
 }
 
 void Room::UpdateLevelData(LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) {

@@ -41,6 +41,8 @@ struct FogSettings {
 struct RoomData {
     std::vector<bool> wallsEnabled;
     bool isEnabled = false;
+    /// The one that a script last chose; empty when none has.
+    std::string ambientPreset;
 
     static void Describe(Engine::Type<RoomData>& type);
 };
@@ -127,6 +129,7 @@ private:
     /// Made on first use: a service may turn to the room before the room is injected.
     mutable std::optional<DefaultRoomView> defaultRoomView;
     Engine::Handle<Services::AmbientSettingsService> ambientSettings;
+    std::string ambientPreset;
 };
 
 }

@@ -170,6 +170,8 @@ TEST_F(RoomTest, ScriptsChangeTheAmbientLightAndASaveKeepsIt) {
 
     world.Reload(world.Snapshot());
     EXPECT_EQ(Ambient(), (Color{0, 0, 1, 1}));
+    const Room& continued = *world.GetScene().FindComponents<Room>().front();
+    EXPECT_EQ(continued.ambientColor, (Color{0, 0, 1, 1})) << "which is the light when the player next enters";
 }
 
 }
