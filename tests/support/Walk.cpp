@@ -102,7 +102,7 @@ Act InOneGo(std::vector<Act> acts) {
 }
 
 void ReadOn(Game& game) {
-    // A choice and an open item hold snapshots back for as long as the player likes.
+    // A choice, an inspection and an open item hold snapshots back for as long as the player likes.
     constexpr int FramesBeforeTheyTakeTouches = 180;
     int quiet = 0;
     int waiting = 0;
@@ -113,6 +113,7 @@ void ReadOn(Game& game) {
                 return true;
             const bool isSpeaking = TurnPage(game);
             const bool waitsForPlayer = IsShown(game, "FloatingChoice/Anchor/Holder") ||
+                                        IsShown(game, "InspectButtons") ||
                                         game.Resolve<OstrelScript::Inventory::IInventorySubset>().IsOpen();
             const bool isMoving = game.Resolve<Porvan::LevelSave::ITransitionMonitor>().IsTransitioning();
             quiet = isSpeaking || isMoving ? 0 : quiet + 1;
