@@ -10,7 +10,7 @@
 #include "OstrelScript/Services/EscService.h"
 #include "OstrelScript/WorldBindings.h"
 #include "Porvan/Energy/EnergySettings.h"
-#include "Porvan/PlayerBindings.h"
+#include "Porvan/Installers/PlayerBindings.h"
 #include "Porvan/Save/CardCollection.h"
 #include "Porvan/Save/ProgressManager.h"
 #include "Porvan/Services/LevelAccess.h"

@@ -8,11 +8,11 @@
 #include "OstrelScript/UI/UiSettings.h"
 #include "OstrelScript/WorldBindings.h"
 #include "Porvan/Input/DioramaRotateBehaviour.h"
+#include "Porvan/Installers/MenuBindings.h"
 #include "Porvan/LevelSelect/AfterLevelCards.h"
 #include "Porvan/LevelSelect/DioramaBehaviour.h"
 #include "Porvan/LevelSelect/DioramaSelector.h"
 #include "Porvan/LevelSelect/NoKeysDialogBehaviour.h"
-#include "Porvan/MenuBindings.h"
 
 namespace OstrelScript {
 

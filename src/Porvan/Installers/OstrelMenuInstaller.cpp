@@ -5,8 +5,8 @@
 #include "OstrelScript/Services/EscService.h"
 #include "OstrelScript/UI/UiSettings.h"
 #include "OstrelScript/WorldBindings.h"
+#include "Porvan/Installers/MenuBindings.h"
 #include "Porvan/Menu/StoreReview.h"
-#include "Porvan/MenuBindings.h"
 
 namespace OstrelScript {
 

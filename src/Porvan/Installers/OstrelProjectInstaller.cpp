@@ -14,14 +14,14 @@
 #include "Porvan/Ads/AdmobProvider.h"
 #include "Porvan/Ads/ConsentManager.h"
 #include "Porvan/Energy/EnergySettings.h"
+#include "Porvan/Installers/MenuBindings.h"
+#include "Porvan/Installers/PlayerBindings.h"
 #include "Porvan/LevelSave/PlayRecordSaveToFile.h"
 #include "Porvan/Menu/Links.h"
 #include "Porvan/Menu/LoadScreenBehaviour.h"
 #include "Porvan/Menu/Overlays.h"
-#include "Porvan/MenuBindings.h"
 #include "Porvan/Photocamera/PhotoListManager.h"
 #include "Porvan/PlayRecorder/PlayRecorderService.h"
-#include "Porvan/PlayerBindings.h"
 #include "Porvan/Report/CloudReportBehaviour.h"
 #include "Porvan/ReportLog/LogReporter.h"
 
@@ -84,9 +84,8 @@ void OstrelProjectInstaller::BindMenus(Container& container) {
 }
 
 void OstrelProjectInstaller::BindReports(Container& container) {
-    using Report::CloudReportBehaviour;
     container.Bind<Report::ReportEnvironment>();
-    container.BindTemplate<CloudReportBehaviour, CloudReportBehaviour, Menu::IReportScreen>(reportTemplate).Eager();
+    container.BindTemplate<Report::CloudReportBehaviour>(reportTemplate).Eager();
 }
 
 void OstrelProjectInstaller::BindPhoto(Container& container) {

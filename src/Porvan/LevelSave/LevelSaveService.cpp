@@ -152,8 +152,7 @@ Task<> LevelSaveService::LoadDiorama() {
     loadingScreen.Show();
     co_await sceneLoader.LoadDioramaAsync();
     loadingScreen.Hide();
-    if (levelSelector)
-        levelSelector->OpenLastLevel();
+    Selector().OpenLastLevel();
 }
 
 Task<> LevelSaveService::FinishLevelShowAd(const LevelAsset& levelAsset) {
@@ -167,8 +166,13 @@ Task<> LevelSaveService::FinishLevelShowAd(const LevelAsset& levelAsset) {
     co_await sceneLoader.LoadDioramaAsync();
     leveSaveHolder.SetLoading(false);
     loadingScreen.Hide();
-    if (levelSelector)
-        levelSelector->FinishLevelAnimation(*level);
+    Selector().FinishLevelAnimation(*level);
+}
+
+ILevelSelector& LevelSaveService::Selector() const {
+    if (!levelSelector)
+        throw Engine::Error("{} has no LevelSelector", SceneLoader::DioramaSceneName);
+    return *levelSelector;
 }
 
 void LevelSaveService::LoadingScreenShow() {

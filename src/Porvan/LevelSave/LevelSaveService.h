@@ -78,6 +78,7 @@ private:
     Engine::Task<> BeginLevelLoad(std::string sceneName);
     Engine::Task<Restored> Restore(std::string path);
     void EndLevelLoad();
+    ILevelSelector& Selector() const;
 
     ZSystem::GameState::ISceneLoader& sceneLoader;
     ZSystem::GameState::ILevelDataHolder& leveSaveHolder;

@@ -7,8 +7,8 @@
 #include "OstrelScript/ZLog.h"
 #include "Porvan/GameState/States.h"
 #include "Porvan/LevelSave/ILevelSaveService.h"
-#include "Porvan/Menu/IReportScreen.h"
 #include "Porvan/Menu/IStoreBehaviour.h"
+#include "Porvan/Report/CloudReportBehaviour.h"
 #include "Porvan/Settings/LocalStorage.h"
 #include "Porvan/Settings/SettingsBehaviour.h"
 
@@ -74,7 +74,7 @@ void InGameMenu::Describe(Type<InGameMenu>& type) {
 
 void InGameMenu::Construct(SettingsBehaviour& settings, OstrelScript::Services::EscService& esc, IGameStateProxy& proxy,
                            OstrelScript::Services::AchievementService& achievements,
-                           LevelSave::ILevelSaveService& saves, IReportScreen& report) {
+                           LevelSave::ILevelSaveService& saves, Report::CloudReportBehaviour& report) {
     settingsBehaviour = &settings;
     escService = &esc;
     gameStateProxy = &proxy;

@@ -25,9 +25,12 @@ namespace Porvan::LevelSave {
 class ILevelSaveService;
 }
 
+namespace Porvan::Report {
+class CloudReportBehaviour;
+}
+
 namespace Porvan::Menu {
 
-class IReportScreen;
 class IStoreBehaviour;
 
 /// The buttons of the title screen.
@@ -64,7 +67,7 @@ public:
 
     void Construct(SettingsBehaviour& settings, OstrelScript::Services::EscService& esc,
                    ZSystem::GameState::IGameStateProxy& proxy, OstrelScript::Services::AchievementService& achievements,
-                   LevelSave::ILevelSaveService& saves, IReportScreen& report);
+                   LevelSave::ILevelSaveService& saves, Report::CloudReportBehaviour& report);
 
     void OpenPanel();
     void ClosePanel();
@@ -84,7 +87,7 @@ private:
     ZSystem::GameState::IGameStateProxy* gameStateProxy = nullptr;
     OstrelScript::Services::AchievementService* achievementService = nullptr;
     LevelSave::ILevelSaveService* levelSaveService = nullptr;
-    IReportScreen* reportViewBehaviour = nullptr;
+    Report::CloudReportBehaviour* reportViewBehaviour = nullptr;
 };
 
 }

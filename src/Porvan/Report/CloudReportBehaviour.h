@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-#include "Porvan/Menu/IReportScreen.h"
 #include "Porvan/Report/CloudReport.h"
 
 namespace Engine {
@@ -16,12 +15,13 @@ class ReportManagerView;
 class ReportView;
 
 /// The root of the report screens. While one shows, the level hears no swipe and the back key is theirs.
-class CloudReportBehaviour final : public Engine::Component, public Menu::IReportScreen {
+class CloudReportBehaviour final : public Engine::Component {
 public:
     static void Describe(Engine::Type<CloudReportBehaviour>& type);
     void Construct(const ReportLog::LogReporter& reporter, Engine::Container& container, Engine::InputDevices& devices);
 
-    void Open(const std::string& fname) override;
+    /// The level save at that path goes with the report, and so does a picture of the next frame.
+    void Open(const std::string& fname);
     /// Opens and closes the list.
     void Show();
     void Hide();

@@ -36,6 +36,7 @@ TEST(Startup, WaitsForTheConsentFormAndTellsTheAdServiceItsAnswer) {
         game.AnswerConsent(accepts);
         game.WaitForState("PlayLevelState");
         EXPECT_EQ(ads.Configuration().value().hasConsent, accepts);
+        EXPECT_NE(ads.Configuration().value().doNotSell, accepts);
         EXPECT_EQ(game.Resolve<Engine::Preferences>().GetInt("CONSENT"), accepts ? 1 : 2);
     }
 }
@@ -49,6 +50,7 @@ TEST(Startup, TheSecondStartAsksAndTestsNothing) {
     // Game time, on the fixed step: the half second and a few frames for each service.
     game.WaitFor("the tutorial", [&] { return game.State() == "PlayLevelState"; }, 1);
     EXPECT_TRUE(game.HasLogged("Already stress tested"));
+    EXPECT_TRUE(game.HasLogged("Service <ATTBehaviour> is ready") && game.HasLogged("Skipping... (not iOS)"));
     EXPECT_TRUE(OstrelScript::ZLog::BackendReady());
 }
 

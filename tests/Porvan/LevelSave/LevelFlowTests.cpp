@@ -256,6 +256,15 @@ TEST(LevelFlow, AFullDiskKeepsTheOldSaveAndTheFlowGoesOn) {
     EXPECT_TRUE(IsInCloseup(game));
 }
 
+TEST(LevelFlow, ALevelSelectSceneWithoutItsSelectorIsReported) {
+    Game game;
+    game.AddContent("scenes/00_00_Diorama.json", R"({ "objects": [] })");
+    game.LoadProject();
+    game.Machine().ChangeState<LoadDioramaState>();
+    game.Step(10);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("00_00_Diorama has no LevelSelector")));
+}
+
 TEST(LevelFlow, OnlyOrdinaryLevelsEndWithAnAdAndTheNextSceneWaitsForIt) {
     struct Selector final : Engine::Object, Porvan::LevelSave::ILevelSelector {
         void OpenLastLevel() override {}

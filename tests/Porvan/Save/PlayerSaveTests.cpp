@@ -11,6 +11,8 @@
 #include "support/MemoryFileSystem.h"
 #include "support/PlayerWorld.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Porvan {
 namespace {
 
@@ -63,6 +65,24 @@ TEST_F(PlayerSaveTest, EveryOwnersChangeIsOnTheDiskAtOnce) {
     EXPECT_FALSE(access.IsLevelUnlocked(earlier));
     EXPECT_TRUE(progress.IsLevelOpened(6));
     EXPECT_FALSE(progress.IsLevelFinished(6) || progress.IsLevelOpened(7));
+}
+
+TEST_F(PlayerSaveTest, TheHighestLevelIndexDoesNotWrapAround) {
+    constexpr int Highest = std::numeric_limits<int>::max();
+    saves.Merge({.topFinishedLevelIndex = Highest});
+    progress.OpenNext();
+    EXPECT_EQ(progress.TopFinishedLevelIndex(), Highest);
+    EXPECT_EQ(progress.NextLevelIndex(), Highest);
+}
+
+TEST_F(PlayerSaveTest, ACloudRecordWithoutItsListsStillBringsItsLevel) {
+    world.SignIn();
+    std::string sparse;
+    nlohmann::json::to_cbor({{"topFinishedLevelIndex", 3}, {"achievementData", {{"collectables", {"moth"}}}}}, sparse);
+    world.WriteCloud(sparse);
+    cloud.Load();
+    world.AwaitCloud();
+    EXPECT_EQ(world.Progress().ToCloudData(), (CloudData{3, false, std::vector<bool>(200), {.collectables{"moth"}}}));
 }
 
 TEST_F(PlayerSaveTest, TheFileIsItsVectorAndTheTextUnderAKeyOfItsOwn) {

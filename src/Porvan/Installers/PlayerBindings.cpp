@@ -1,22 +1,19 @@
-#include "Porvan/PlayerBindings.h"
+#include "Porvan/Installers/PlayerBindings.h"
 
 #include "Engine/Container/Container.h"
-#include "Engine/Reflection/TypeRegistry.h"
 #include "OstrelScript/CloudSave/AppleCloudSave.h"
 #include "OstrelScript/CloudSave/GoogleCloudSave.h"
 #include "Porvan/Audio/VolumeSettings.h"
 #include "Porvan/Energy/EnergyManager.h"
-#include "Porvan/Energy/EnergyTimeUIBehaviour.h"
+#include "Porvan/Energy/IEnergyTimer.h"
 #include "Porvan/Save/CardCollection.h"
 #include "Porvan/Save/EncryptedFileManager.h"
 #include "Porvan/Save/PersistJsonFile.h"
 #include "Porvan/Save/ProgressManager.h"
 #include "Porvan/Save/SaveManager.h"
 #include "Porvan/Services/LevelAccess.h"
-#include "Porvan/Settings/DisplayBehaviours.h"
 #include "Porvan/Settings/FpsSettings.h"
 #include "Porvan/Settings/LocalStorage.h"
-#include "Porvan/Settings/SettingsBehaviour.h"
 
 namespace Porvan {
 
@@ -24,16 +21,6 @@ using namespace OstrelScript::CloudSave;
 using OstrelScript::Instructions::Cards::ICardCollection;
 using OstrelScript::Services::AchievementService;
 using OstrelScript::Services::IProgressManager;
-
-void RegisterPlayerTypes(Engine::TypeRegistry& types) {
-    types.Add<Energy::EnergySettings>("EnergySettings");
-    types.Add<Energy::EnergyTimeUIBehaviour>("EnergyTimeUIBehaviour");
-    types.Add<SettingsBehaviour>("SettingsBehaviour");
-    types.Add<QualityActivBehaviour>("QualityActivBehaviour");
-    types.Add<CanvasCameraSetterBehaviour>("CanvasCameraSetterBehaviour");
-    types.Add<Audio::VolumeLoadBehaviour>("VolumeLoadBehaviour");
-    types.Add<Audio::VolumeSettingsBehaviour>("VolumeSettingsBehaviour");
-}
 
 void BindPlayerServices(Engine::Container& container, OstrelScript::Services::AchievementAssets& achievementAssets,
                         Energy::EnergySettings& energySettings) {

@@ -1,4 +1,4 @@
-#include "Porvan/LevelSelect/LevelSelectTypes.h"
+#include "Porvan/LevelSelect/Types.h"
 
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Porvan/Input/DioramaRotateBehaviour.h"

@@ -2,7 +2,6 @@
 
 namespace Engine {
 class Container;
-class TypeRegistry;
 }
 
 namespace OstrelScript::Services {
@@ -14,8 +13,6 @@ namespace Porvan {
 namespace Energy {
 struct EnergySettings;
 }
-
-void RegisterPlayerTypes(Engine::TypeRegistry& types);
 
 /// What belongs to the player for the whole run: the save with its owners, the cloud save and the settings. The scope
 /// must also offer the audio mixer.

@@ -5,7 +5,6 @@
 namespace Engine {
 class Container;
 class Template;
-class TypeRegistry;
 }
 
 namespace OstrelScript {
@@ -13,8 +12,6 @@ struct UiSettings;
 }
 
 namespace Porvan {
-
-void RegisterMenuTypes(Engine::TypeRegistry& types);
 
 /// The coins panel that floats over every scene or, with `hideCoins`, one that shows nothing.
 void BindCurrencyDisplay(Engine::Container& container, const Engine::Handle<Engine::Template>& coinsDisplay,

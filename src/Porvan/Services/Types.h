@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Porvan::Services {
+
+void RegisterServiceTypes(Engine::TypeRegistry& types);
+
+}
