@@ -230,7 +230,8 @@ TEST(CardReveal, ShowsTheHoldersOneByOneAlsoWhenTheCarouselStoodOnTheRoom) {
             seen.push_back(world.Holders());
     }
     EXPECT_THAT(seen, ElementsAre("", "~", "~.", "#.", "#.~", "#.#"));
-    EXPECT_EQ(world.Object("Holder2").GetTransform().Position(), world.Object("Three/Place2").GetTransform().Position());
+    EXPECT_EQ(world.Object("Holder2").GetTransform().Position(),
+              world.Object("Three/Place2").GetTransform().Position());
     EXPECT_EQ(world.Get<Engine::Renderer>("Holder0/Card").MaterialOf(0).texture,
               world.Resolve<Engine::Assets>().Load<Engine::Material>("cards/botanistBack").texture);
 }
