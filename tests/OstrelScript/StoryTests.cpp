@@ -153,6 +153,9 @@ TEST_F(StoryTest, AnItemTurnsInItsDisplayWhileSnapshotsWait) {
     StepSeconds(1);
     EXPECT_FALSE(IsShown("ItemHolder/KeyModel"));
     EXPECT_FALSE(HoldsSnapshots());
+    LevelSave::LevelData data;
+    data.UpdateData(Resolve<SceneGuid::IGuidRepository>());
+    EXPECT_TRUE(data.TypeObjects.contains("Item3dDisplay"));
 }
 
 TEST_F(StoryTest, BackGoesToTheDialogBeforeTheMonolog) {
