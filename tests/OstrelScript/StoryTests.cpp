@@ -18,6 +18,7 @@
 #include "OstrelScript/UI/MonologBehavior.h"
 #include "support/Hand.h"
 #include "support/LevelWorld.h"
+#include "support/Matchers.h"
 
 namespace OstrelScript {
 namespace {
@@ -134,6 +135,27 @@ TEST_F(StoryTest, AnOpenDialogAndAHalfCountedTaskSurviveAReload) {
     const std::size_t lineObjects = Object("Scroll/Lines").Children().size();
     TaskLines();
     EXPECT_EQ(Object("Scroll/Lines").Children().size(), lineObjects);
+}
+
+TEST_F(StoryTest, AnItemTurnsInItsDisplayWhileSnapshotsWait) {
+    Tap("Key");
+    StepSeconds(1);
+    Tap("Cell0");
+    ASSERT_TRUE(IsShown("ItemHolder/KeyModel"));
+    EXPECT_TRUE(HoldsSnapshots());
+
+    const Engine::Vector2 key = hand.CenterOf("ItemHolder/KeyModel");
+    hand.Drag(key - Engine::Vector2(50, 0), key + Engine::Vector2(50, 0));
+    EXPECT_THAT(Object("ItemHolder").GetTransform().Rotation(), Testing::IsTurned(0, 330, 0));
+    EXPECT_TRUE(HoldsSnapshots());
+
+    hand.Back();
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("ItemHolder/KeyModel"));
+    EXPECT_FALSE(HoldsSnapshots());
+    LevelSave::LevelData data;
+    data.UpdateData(Resolve<SceneGuid::IGuidRepository>());
+    EXPECT_TRUE(data.TypeObjects.contains("Item3dDisplay"));
 }
 
 TEST_F(StoryTest, BackGoesToTheDialogBeforeTheMonolog) {

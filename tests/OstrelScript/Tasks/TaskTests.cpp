@@ -1,4 +1,5 @@
 #include "Engine/UI/Widgets/Text.h"
+#include "OstrelScript/LevelSave/LevelData.h"
 #include "OstrelScript/Story.h"
 #include "OstrelScript/Tasks/TaskListView.h"
 #include "OstrelScript/Tasks/TaskRepository.h"
@@ -98,6 +99,25 @@ TEST_F(TaskTest, AScriptTaskFollowsItsStateAndComesBackSilently) {
     world.Restore(snapshot);
     EXPECT_TRUE(tasks.IsComplete("open"));
     EXPECT_THAT(completed, ElementsAre("open"));
+}
+
+TEST_F(TaskTest, ASaveRestoresTheTasksItNamesSilentlyAndLeavesTheOthers) {
+    TaskRepository& tasks = Load(Family);
+    tasks.IncCounter("y");
+    const auto& guids = world.Resolve<SceneGuid::IGuidRepository>();
+    LevelSave::LevelData data;
+    data.UpdateData(guids);
+    TaskListData saved = *data.FindByType<TaskListData>("TaskRepository");
+    saved.tasks.erase("B");
+    data.SetByType("TaskRepository", saved);
+
+    tasks.SetVisible("B", true);
+    tasks.IncCounter("y");
+    data.LoadData(guids);
+    EXPECT_TRUE(tasks.IsVisible("B"));
+    EXPECT_FALSE(tasks.IsComplete("y") || tasks.IsComplete("a1"));
+    tasks.IncCounter("y");
+    EXPECT_THAT(completed, ElementsAre("y", "x", "a1", "y", "x", "a1"));
 }
 
 TEST_F(TaskTest, ScriptsDriveTheListAndWaitOnIt) {
