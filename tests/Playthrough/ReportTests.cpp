@@ -32,8 +32,12 @@ constexpr const char* Level = "TwoRooms";
 
 /// A player in a level, who turns to support.
 struct Player : Game {
-    explicit Player(const Device& device = {}, const Options& options = {}, const std::string& level = Level)
+    /// With `copyOf`, the level is that scene under the name `level`.
+    explicit Player(const Device& device = {}, const Options& options = {}, const std::string& level = Level,
+                    const std::string& copyOf = "")
         : Game(device, options) {
+        if (!copyOf.empty())
+            AddContent("scenes/" + level + ".json", Resolve<Assets>().ReadFile("scenes/" + copyOf + ".json"));
         PlayLevel(level);
     }
 
@@ -162,6 +166,15 @@ TEST(Report, ArrivesWithThePictureTheLogTheSaveAndTheRecordAndNoKey) {
 
     EXPECT_TRUE(player.hand.CanReach("OpenMenu"));
     EXPECT_EQ(player.Typed("Summary") + player.Typed("ReportForm/Column/Description"), "");
+}
+
+TEST(Report, TakesTheRecordBesideTheSaveWhateverTheLevelIsCalled) {
+    // Its save's path says "levelSave" twice, and the record's not at all.
+    Player player({}, {}, "levelSave", Level);
+    player.PlayOn();
+    const ReportHolder sent = player.SendReport();
+    EXPECT_EQ(player.Attachment(sent, "save", "levelSave"), player.Disk().Read("/data/player/levelSave.levelSave"));
+    EXPECT_EQ(player.Attachment(sent, "replay", "recordSave"), player.Disk().Read("/data/player/levelSave.recordSave"));
 }
 
 /// Sends a report after `play`, and expects its record to lead the same level, on another device, to its save.

@@ -1,3 +1,5 @@
+#include "OstrelScript/Instructions/FlowControl/Jumps.h"
+#include "OstrelScript/Instructions/FlowControl/Waits.h"
 #include "OstrelScript/ZScript/ZScriptObject.h"
 #include "support/LevelWorld.h"
 
@@ -34,6 +36,31 @@ TEST(ValueDescriptions, NameVariablesEndpointsAndStates) {
         EXPECT_EQ(definition.Description(), text);
         EXPECT_EQ(definition.GetLinkedObjects(), LinkedObjects{&world.Object("Door")}) << entry;
     }
+}
+
+TEST(EditorChoices, AreEveryTriggerByItsPathAndTheStatesOfTheChosenObject) {
+    Testing::LevelWorld world;
+    world.LoadLevel(R"([{"name": "Room", "children": [
+        {"name": "Drawer", "components": [{"$type": "BoxCollider"}, {"$type": "TapTrigger"}]},
+        {"name": "Shelf", "active": false, "children": [
+          {"name": "Box", "components": [{"$type": "BoxCollider"}, {"$type": "TapTrigger"}]}]}]},
+      {"name": "Door", "components": [{"$type": "ZScriptObject", "$id": "door", "StateList": ["Shut", "Open"],
+       "script": [
+        {"$type": "If", "Condition": {"$type": "StateCondition", "StatefulObject": {"$ref": "door"}}},
+        {"$type": "EndIf"},
+        {"$type": "If", "Condition": {"$type": "StateCondition"}}, {"$type": "EndIf"}]}]}])");
+
+    std::vector<std::string> paths;
+    for (const auto& [path, trigger] : FlowControl::WaitForTrigger::GetTriggers(world.GetScene()))
+        paths.push_back(path);
+    EXPECT_THAT(paths, testing::ElementsAre("/Room/Drawer", "/Room/Shelf/Box"));
+
+    std::vector<std::vector<std::string>> states;
+    for (const auto& entry : world.Get<ZScript::ZScriptObject>("Door").Entries()) {
+        if (const auto* condition = dynamic_cast<const FlowControl::If*>(entry.get()))
+            states.push_back(dynamic_cast<const IStateListProvider&>(*condition->Condition).GetStateList());
+    }
+    EXPECT_THAT(states, testing::ElementsAre(testing::ElementsAre("Shut", "Open"), testing::IsEmpty()));
 }
 
 }
