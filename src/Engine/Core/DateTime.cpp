@@ -42,7 +42,8 @@ DateTime DateTime::AddTicks(std::int64_t count) const {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    constexpr double limit = static_cast<double>(MaxTicks / TicksPerSecond) + 1; // whole seconds
+    constexpr std::int64_t wholeSeconds = MaxTicks / TicksPerSecond;
+    constexpr double limit = static_cast<double>(wholeSeconds) + 1;
     double whole = 0;
     const double fraction = std::modf(std::isnan(seconds) ? 0 : std::clamp(seconds, -limit, limit), &whole);
     return AddTicks(static_cast<std::int64_t>(whole) * TicksPerSecond + std::llround(fraction * TicksPerSecond));

@@ -25,7 +25,7 @@ public:
         const auto old = points;
         const std::size_t oldCount = std::exchange(count, 0);
         for (std::size_t i = 0; i < oldCount && count + 2 <= points.size(); ++i) {
-            const Vector2 from = old[i], to = old[(i + 1) % oldCount];
+            const Vector2 &from = old[i], &to = old[(i + 1) % oldCount];
             const float a = distance(from), b = distance(to);
             if (a >= 0)
                 points[count++] = from;

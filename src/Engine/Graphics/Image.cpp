@@ -14,7 +14,7 @@ constexpr float Full = std::numeric_limits<Channel>::max();
 
 template <class Channel>
 Channel Quantise(float value) {
-    return static_cast<Channel>(Clamp01(value) * Full<Channel> + 0.5f);
+    return static_cast<Channel>(std::lround(Clamp01(value) * Full<Channel>));
 }
 
 }

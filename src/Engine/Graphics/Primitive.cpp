@@ -258,9 +258,9 @@ void FillOutline(Geometry& geometry, const std::vector<Vector2>& outline, std::u
     std::iota(left.begin(), left.end(), 0u);
     for (std::size_t i = 0, misses = 0; left.size() >= 3; i = (i + 1) % left.size()) {
         const std::uint32_t before = left[(i + left.size() - 1) % left.size()], after = left[(i + 1) % left.size()];
-        const Vector2 a = outline[before], b = outline[left[i]], c = outline[after];
+        const Vector2 &a = outline[before], &b = outline[left[i]], &c = outline[after];
         const auto inside = [&](std::uint32_t other) {
-            const Vector2 p = outline[other];
+            const Vector2& p = outline[other];
             return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                    Cross(a - c, p - c) >= 0;
         };

@@ -104,7 +104,7 @@ void ScriptPreProcessor::RunDirectives() {
     const auto nextDirective = [this] { return std::ranges::find_if(script, As<IInstructionPreprocessor>); };
     for (auto found = nextDirective(); found != script.end(); found = nextDirective()) {
         // Keeps the directive alive while it takes itself out.
-        const Entry directive = *found;
+        const Entry directive = *found; // NOLINT(performance-unnecessary-copy-initialization)
         const auto uses = std::ranges::count(script, directive);
         As<IInstructionPreprocessor>(directive)->Preprocess(script);
         if (std::ranges::count(script, directive) >= uses)

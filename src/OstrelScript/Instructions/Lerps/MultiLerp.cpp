@@ -81,7 +81,7 @@ void MultiLerp::Preprocess(Script& program) {
     if (own == program.end())
         throw Engine::Error("{} is not in the script that it rewrites", Description());
     // The entry may be the last owner of this object.
-    const auto self = *own;
+    const auto self = *own; // NOLINT(performance-unnecessary-copy-initialization): keeps this alive
     program.insert(program.erase(own), generated.begin(), generated.end());
 }
 
