@@ -1,5 +1,6 @@
 #include "OstrelScript/Triggers/MonoTrigger.h"
 #include "ViewWorld.h"
+#include "ZView/Inspection/InspectComponents.h"
 
 using namespace Testing;
 using namespace testing;
@@ -86,6 +87,20 @@ TEST(Closeup, ExitToTheTopIsOneFlightAndBusyUntilItLands) {
     EXPECT_TRUE(world.Reporter().IsTransitioning());
     world.Settle();
     world.ExpectRoomView("Study", 3);
+}
+
+TEST(Closeup, ExitToTheTopPutsAHeldObjectBackFirst) {
+    ViewWorld world;
+    const Engine::Vector3 place = world.Object("Book").GetTransform().Position();
+    world.Enter({"Cabinet"});
+    world.InspectBook();
+    world.StepSeconds(1);
+    world.View().ExitAllCloseUps(false, false, Direction::TopLeft);
+    world.Settle();
+    world.ExpectRoomView("Study", 0);
+    EXPECT_EQ(world.Count<ZView::InspectItemView>(), 0u);
+    EXPECT_LT(glm::distance(world.Object("Book").GetTransform().Position(), place), 1e-3f);
+    EXPECT_FALSE(world.Object("ItemInspector/Overlay").IsActiveSelf());
 }
 
 TEST(Closeup, ExitToTheTopLeavesADragAlone) {
