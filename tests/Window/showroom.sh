@@ -13,6 +13,10 @@ echo '{ "scenes": ["Showroom"], "objects": [] }' >"$scratch/content/project.json
 
 refusal=$("$scratch/fernway" 2>&1) && fail "the game ends well without a display"
 [[ $refusal == *SDL_VIDEODRIVER=offscreen* ]] || fail "the way to run without a display is not named: $refusal"
+open_display
+refusal=$(LIBGL_DRIVERS_PATH=$scratch/none "$scratch/fernway" 2>&1) && fail "the game ends well without OpenGL"
+[[ $refusal == *"OpenGL ES 3.0 is not available"*SDL_VIDEODRIVER=offscreen* ]] ||
+    fail "the lack of OpenGL is not named with the way round it: $refusal"
 
 red='r > 180 && g < 110 && b < 90'
 amber='r > 220 && g > 150 && b < 100'
