@@ -25,14 +25,18 @@ start "$scratch/fernway"
 eventually "the rug is drawn" pixel 290 560 "$red"
 eventually "the lamp shines on the wall" pixel 320 315 'r > 150'
 pixel 490 50 "$red" && fail "the badge shows before the click"
+pixel 60 775 'g > 150' || fail "the button does not respond"
 pixel 150 905 "$amber" && fail "the slider is filled before the drag"
+pixel 218 912 "$amber" && fail "the dial is filled before the drag"
 
 click 137 785
 eventually "the button shows the badge" pixel 490 50 "$red"
-click 137 845
-eventually "the toggle puts the lamp out" pixel 320 315 'r < 135'
+eventually "the button fades once it no longer responds" pixel 60 775 'g < 120'
+click 193 845
+eventually "the toggle's partner in the group puts the lamp out" pixel 320 315 'r < 135'
 drag 64 905 225 905
 eventually "the drag fills the slider" pixel 150 905 "$amber"
+eventually "the slider fills the dial" pixel 218 912 "$amber"
 
 xdotool windowsize "$window" 1280 720
 eventually "the layout follows the window" pixel 1213 66 "$red"
