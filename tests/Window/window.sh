@@ -33,12 +33,17 @@ find_window() {
     window=$(xdotool search --onlyvisible --name '^Fernway$')
 }
 
-# start EXECUTABLE
-start() {
+open_display() {
+    [[ -n $server ]] && return
     Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp -noreset 3>"$scratch/display" &
     server=$!
     eventually "the display opens" test -s "$scratch/display"
     export DISPLAY=:$(<"$scratch/display")
+}
+
+# start EXECUTABLE
+start() {
+    open_display
     "$1" &
     game=$!
     eventually "the window opens" find_window

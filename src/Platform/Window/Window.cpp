@@ -51,6 +51,8 @@ Window::Video::Video(bool offscreen) {
     // A finger is fed as a finger; it must not arrive a second time as a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a context that the X server refuses ends the process in Xlib; through EGL it is an error to report.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Nobody reads the events of an offscreen window, so a signal must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     if (offscreen)
