@@ -115,4 +115,11 @@ TEST(CardHolders, ShowWhatWasFoundInAnyRoomThatCanBeReached) {
     EXPECT_EQ(world.Holders(), "");
 }
 
+TEST(CardHolders, AreThoseOfTheRoomThatShowsAlsoBeforeTheTutorialIsDone) {
+    World world(World::NewPlayer);
+    world.Enter();
+    ASSERT_EQ(world.Room(), 0);
+    EXPECT_EQ(world.Holders(), "..");
+}
+
 }
