@@ -33,11 +33,19 @@ AdmobProvider::AdmobProvider(IAdService& service, const AdSettings& settings, co
 }
 
 void AdmobProvider::Initialize(std::function<void()> onInit) {
+    if (onInit)
+        waiting.push_back(std::move(onInit));
+    // The first scene, whose start-up asks for this, may be loaded again: the service starts and makes its ads once.
+    if (std::exchange(isStarted, true)) {
+        if (isInitialized)
+            AnswerWaiting();
+        return;
+    }
     onConsentFlow = service.OnConsentFlowCompleted.Subscribe(
         [](const std::string& error) { Log::Info("[Ads] Consent flow completed, error: {}", error); });
     service.Interstitial().SetRetryWithDelay(true);
     service.Rewarded().SetRetryWithDelay(true);
-    StartService(std::move(onInit));
+    StartService();
 }
 
 AdConfiguration AdmobProvider::Configuration() const {
@@ -60,7 +68,7 @@ AdConfiguration AdmobProvider::Configuration() const {
             .doNotSell = !consent.IsPersonalized()};
 }
 
-Task<> AdmobProvider::StartService(std::function<void()> onInit) {
+Task<> AdmobProvider::StartService() {
     std::optional<std::string> configuration;
     std::string error;
     try {
@@ -69,9 +77,14 @@ Task<> AdmobProvider::StartService(std::function<void()> onInit) {
         error = exception.what();
     }
     Log::Info("[Ads] Initializing, configuration: {}, error: {}", configuration.value_or(""), error);
-    if (configuration && !interstitial)
+    if (configuration)
         MakeRealAds();
-    if (onInit)
+    isInitialized = true;
+    AnswerWaiting();
+}
+
+void AdmobProvider::AnswerWaiting() {
+    for (const std::function<void()>& onInit : std::exchange(waiting, {}))
         onInit();
 }
 

@@ -20,7 +20,8 @@ public:
     AdmobProvider(Engine::IAdService& service, const AdSettings& settings, const ConsentManager& consent,
                   AdRewards& rewards);
 
-    /// The service is told the consent that is stored at this moment.
+    /// The service is told the consent that is stored at this moment. It is started by the first call alone; every
+    /// call is answered once that has finished.
     void Initialize(std::function<void()> onInit) override;
     Engine::Task<> ShowIntAfterLevelAsync() override;
 
@@ -37,7 +38,8 @@ public:
 
 private:
     Engine::AdConfiguration Configuration() const;
-    Engine::Task<> StartService(std::function<void()> onInit);
+    Engine::Task<> StartService();
+    void AnswerWaiting();
     void MakeRealAds();
 
     Engine::IAdService& service;
@@ -45,6 +47,9 @@ private:
     const ConsentManager& consent;
     AdRewards& rewards;
     Engine::Subscription onConsentFlow;
+    bool isStarted = false;
+    bool isInitialized = false;
+    std::vector<std::function<void()>> waiting;
 
     std::optional<MediationAds::MediationInterstitial> interstitial;
     /// The five rewarded placements share it.

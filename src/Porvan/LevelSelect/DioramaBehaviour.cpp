@@ -55,9 +55,12 @@ void DioramaBehaviour::Construct(const OstrelScript::Services::IProgressManager&
     dioramaFactory = &factory;
     dioramaDataBehaviours.resize(static_cast<std::size_t>(Count()));
     for (int room = 0; room < Count(); ++room) {
-        dioramaStateList.push_back(room <= progress.TopFinishedLevelIndex() ? DioramaState::Open
-                                   : progress.IsLevelOpened(room)           ? DioramaState::Next
-                                                                            : DioramaState::Closed);
+        // The top finished level is 0 also before the tutorial has been finished.
+        const bool isFinished =
+            room <= progress.TopFinishedLevelIndex() && (room > 0 || progress.HasCompletedTutorial());
+        dioramaStateList.push_back(isFinished                     ? DioramaState::Open
+                                   : progress.IsLevelOpened(room) ? DioramaState::Next
+                                                                  : DioramaState::Closed);
     }
 }
 

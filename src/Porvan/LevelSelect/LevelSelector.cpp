@@ -58,8 +58,9 @@ void LevelSelector::Construct(const Save::ProgressManager& progress, DioramaSele
 }
 
 void LevelSelector::OpenLastLevel() {
-    const int room = std::min(progressManager->NextLevelIndex(), dioramaBehaviour->Count() - 1);
-    afterLevelCards->OnIndexChange(room, dioramaBehaviour->GetLevelAsset(room));
+    // The carousel's start room, which is the tutorial's until that has been finished.
+    const DioramaSelector::Room room = dioramaSelector->GetIndex();
+    afterLevelCards->OnIndexChange(room.index, room.levelAsset);
 }
 
 void LevelSelector::FinishLevelAnimation(const LevelAsset& levelAsset) {

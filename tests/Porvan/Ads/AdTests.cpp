@@ -93,4 +93,21 @@ TEST_F(AdTest, FailedLoadsAreRetriedAndAnAdThatCannotOpenIsNotWaitedFor) {
     EXPECT_TRUE(game.HasLogged("Interstitial ad failed to open with error code: "));
 }
 
+TEST_F(AdTest, TheServiceStartsOnceHoweverOftenItIsAsked) {
+    Link().Set("Ads.Initialize", {.delay = 1});
+    int answered = 0;
+    Ads().Initialize([&] { ++answered; });
+    Ads().Initialize([&] { ++answered; });
+    game.Step(10);
+    EXPECT_EQ(answered, 0);
+    game.WaitFor("the service", [&] { return answered == 2; }, 2);
+
+    Ads().Initialize([&] { ++answered; });
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(
+        std::ranges::count_if(game.Messages(),
+                              [](const std::string& message) { return message.starts_with("[Ads] Initializing"); }),
+        1);
+}
+
 }

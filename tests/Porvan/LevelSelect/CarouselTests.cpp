@@ -115,4 +115,13 @@ TEST(CardHolders, ShowWhatWasFoundInAnyRoomThatCanBeReached) {
     EXPECT_EQ(world.Holders(), "");
 }
 
+TEST(Carousel, ShowsTheTutorialAsNotYetDoneAndItsCardsToANewPlayer) {
+    World world(World::NewPlayer);
+    world.Enter();
+    ASSERT_EQ(world.Room(), 0);
+    EXPECT_THAT(world.Shown(Models[0], {"Room/Lit", "Room/Dark", "Lock", "Room/Before", "Room/After"}),
+                ElementsAre("Room/Lit", "Room/Before"));
+    EXPECT_EQ(world.Holders(), "..");
+}
+
 }

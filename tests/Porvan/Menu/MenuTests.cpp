@@ -102,7 +102,10 @@ TEST_F(MainMenuTest, OnlyLinksWithAnAddressHaveAButton) {
 }
 
 TEST_F(MainMenuTest, GoingThroughTheFirstSceneAgainDoublesNeitherTheCloudSaveNorTheAds) {
-    const auto logged = [&](std::string_view text) { return std::ranges::count(game.Messages(), text); };
+    const auto logged = [&](std::string_view text) {
+        return std::ranges::count_if(game.Messages(),
+                                     [&](const std::string& message) { return message.starts_with(text); });
+    };
     game.Boot();
     game.Resolve<Porvan::Save::ProgressManager>().SetCompletedTutorial(true);
     VisitMenu();
@@ -115,6 +118,8 @@ TEST_F(MainMenuTest, GoingThroughTheFirstSceneAgainDoublesNeitherTheCloudSaveNor
     WatchAd("WatchCoins");
     EXPECT_EQ(Energy().Coins(), coins + 20);
     EXPECT_EQ(logged("[Ads] Reward ad earned"), 1);
+    // Starting the service again would run its consent flow again.
+    EXPECT_EQ(logged("[Ads] Initializing"), 1);
 
     const auto uploads = logged("GoogleCloud:: Saved game");
     const auto refused = logged("cloud_already_working");
