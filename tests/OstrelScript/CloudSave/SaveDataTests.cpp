@@ -45,5 +45,18 @@ TEST(DataMergeTest, BothSidesEndWithEverything) {
     EXPECT_EQ(local.Merge(cloud), MergeResult::ChangedLocal);
 }
 
+// Another device may know more cards; those past the end of this one's list are left where they are.
+TEST(DataMergeTest, CardsMergeOnlyWhereBothListsHaveThem) {
+    for (const std::size_t cloudCards : {4, 300}) {
+        CloudData cloud{.cards = std::vector<bool>(cloudCards)};
+        cloud.cards.back() = true;
+        SaveData local{.cards{false, true, false}};
+        EXPECT_EQ(DataMerge::MergeCards(cloud, local), MergeResult::ChangedCloud) << cloudCards;
+        EXPECT_THAT(local.cards, ElementsAre(false, true, false));
+        EXPECT_EQ(cloud.CardCount(), 2);
+        EXPECT_EQ(cloud.cards.size(), cloudCards);
+    }
+}
+
 }
 }
