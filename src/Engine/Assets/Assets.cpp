@@ -126,6 +126,15 @@ std::vector<std::string> Assets::ListFiles(const std::string& folder) const {
     return {files.begin(), files.end()};
 }
 
+std::vector<std::string> Assets::LoadedJsonFiles() const {
+    std::vector<std::string> files;
+    for (const std::string& path : loadOrder) {
+        if (!types.FindFileLoader(std::filesystem::path(path).extension()))
+            files.push_back(path + ".json");
+    }
+    return files;
+}
+
 void Assets::AddFolder(std::string folder) {
     folders.insert(folders.begin(), std::move(folder));
 }

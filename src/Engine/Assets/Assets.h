@@ -35,6 +35,8 @@ public:
     std::string ReadFile(const std::string& file) const;
     /// The files in a folder and below it, sorted.
     std::vector<std::string> ListFiles(const std::string& folder) const;
+    /// The JSON files that the assets loaded so far were read from, in the order they were loaded.
+    std::vector<std::string> LoadedJsonFiles() const;
 
     /// Looks in another folder, or at bytes in memory, before `content/`.
     void AddFolder(std::string folder);

@@ -252,8 +252,9 @@ std::vector<Knot> LatheProfile(const Primitive& shape) {
     return profile;
 }
 
-/// Cuts ears off an anticlockwise outline whose vertices start at `first`.
-void FillOutline(Geometry& geometry, const std::vector<Vector2>& outline, std::uint32_t first) {
+/// Cuts ears off an anticlockwise outline, each as `ear(before, at, after)` by the indices of its corners.
+template <class Ear>
+void CutEars(const std::vector<Vector2>& outline, Ear ear) {
     std::vector<std::uint32_t> left(outline.size());
     std::iota(left.begin(), left.end(), 0u);
     for (std::size_t i = 0, misses = 0; left.size() >= 3; i = (i + 1) % left.size()) {
@@ -266,13 +267,20 @@ void FillOutline(Geometry& geometry, const std::vector<Vector2>& outline, std::u
         };
         const float turn = Cross(b - a, c - b);
         if (std::abs(turn) < 1e-10f || (turn > 0 && std::ranges::none_of(left, inside))) {
-            AddFace(geometry, first + before, first + left[i], first + after);
+            ear(before, left[i], after);
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
             misses = 0;
         } else if (++misses > left.size()) {
             throw Error("the outline of a Prism must not cross itself");
         }
     }
+}
+
+/// Fills an anticlockwise outline whose vertices start at `first`.
+void FillOutline(Geometry& geometry, const std::vector<Vector2>& outline, std::uint32_t first) {
+    CutEars(outline, [&](std::uint32_t before, std::uint32_t at, std::uint32_t after) {
+        AddFace(geometry, first + before, first + at, first + after);
+    });
 }
 
 /// Without a repeated end, and anticlockwise.
@@ -363,6 +371,13 @@ Geometry Primitive::Build() const {
     }
     geometry.Transform(Compose(at, FromEuler(turn), stretch));
     return geometry;
+}
+
+void Primitive::Check() const {
+    if (kind == PrimitiveKind::Lathe)
+        LatheProfile(*this);
+    else if (kind == PrimitiveKind::Prism)
+        CutEars(Outline(*this), [](std::uint32_t, std::uint32_t, std::uint32_t) {});
 }
 
 std::shared_ptr<Mesh> Primitive::BuildMesh() const {

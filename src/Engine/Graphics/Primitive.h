@@ -29,6 +29,8 @@ enum class PrimitiveKind {
 /// The recipe of a built-in mesh. Unless made from points, it is centred on `at`.
 struct Primitive {
     Geometry Build() const;
+    /// Throws what `Build` would for points that make no shape, without building it.
+    void Check() const;
     /// With a coarse version where that saves triangles.
     std::shared_ptr<Mesh> BuildMesh() const;
     bool operator==(const Primitive&) const = default;

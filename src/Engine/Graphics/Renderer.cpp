@@ -71,8 +71,7 @@ void PrimitiveRenderer::Construct(RenderWorld& renderWorld, PrimitiveLibrary& pr
 }
 
 void PrimitiveRenderer::OnLoaded() const {
-    if (kind == PrimitiveKind::Lathe || kind == PrimitiveKind::Prism)
-        Build();
+    Check();
 }
 
 Mesh* PrimitiveRenderer::SharedMesh() {

@@ -3,7 +3,6 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/Serialization/TemplateParameters.h"
 #include "Engine/Serialization/ValueReader.h"
 
 #include <nlohmann/json.hpp>
@@ -107,8 +106,7 @@ private:
 
         const Json* description = &source.Root();
         if (const Json* arguments = FindMember(node, "$with"); arguments || description->contains("$parameters"))
-            description =
-                &filledIn.emplace_back(reader.Placed([&] { return WithParameters(source.Root(), arguments); }));
+            description = &reader.Placed([&]() -> const Json& { return source.WithArguments(arguments); });
 
         IdScope& inner = scopes.emplace_back(*description, source.File(), &scope);
         inner.guidPrefix = scope.guidPrefix;
@@ -216,8 +214,6 @@ private:
     }
 
     Assets& assets;
-    /// The descriptions of the instances that have parameters.
-    std::deque<Json> filledIn;
     std::deque<IdScope> scopes;
     ValueReader reader;
     std::vector<const Template*> openTemplates;
@@ -238,9 +234,8 @@ void ReadScene(const std::string& file, Scene& scene, Assets& assets, std::vecto
 }
 
 void ReadTemplate(const Template& source, SceneObject& object, Assets& assets) {
-    const Json description = source.Root().contains("$parameters") ? WithParameters(source.Root(), nullptr) : Json();
-    SceneReader(description.is_null() ? source.Root() : description, source.File(), assets)
-        .ReadTemplate(source, object);
+    const Json& description = source.Root().contains("$parameters") ? source.WithArguments(nullptr) : source.Root();
+    SceneReader(description, source.File(), assets).ReadTemplate(source, object);
 }
 
 }

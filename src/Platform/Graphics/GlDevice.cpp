@@ -75,6 +75,10 @@ private:
         // Samples resolve only into the same format, which the window need not have.
         const GLuint plain = size == frame.size && frame.quality.samples == 0 ? output : plainTarget.Prepare(size, 0);
         const GLuint scene = frame.quality.samples > 0 ? smoothTarget.Prepare(size, frame.quality.samples) : plain;
+        if (scene == plain)
+            smoothTarget.Release();
+        if (plain == output)
+            plainTarget.Release();
         for (const View& view : frame.views) {
             if (!view.casters.empty())
                 shadowMap.Update(view, frame.quality.shadowMapSize, uploads);

@@ -23,4 +23,14 @@ GLuint GlTarget::Prepare(glm::ivec2 newSize, int newSamples) {
     return framebuffer;
 }
 
+void GlTarget::Release() {
+    if (size == glm::ivec2(0, 0))
+        return;
+    for (const GLuint buffer : {GLuint(colors), GLuint(depths)}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, buffer == colors ? GL_RGBA8 : GL_DEPTH_COMPONENT24, 0, 0);
+    }
+    size = {0, 0};
+}
+
 }

@@ -10,6 +10,8 @@ class GlTarget {
 public:
     /// The framebuffer, given new storage unless it has that size already. Throws when GL cannot provide it.
     GLuint Prepare(glm::ivec2 newSize, int newSamples);
+    /// Gives the storage back while the target is not drawn into, as the smooth one is not at a level without samples.
+    void Release();
 
 private:
     GlFramebuffer framebuffer;

@@ -43,10 +43,18 @@ TEST(Primitives, AreClosedAndFaceOutwardsWithTheRightVolume) {
     }
 }
 
-TEST(Primitives, RefusePointsThatMakeNoShape) {
-    EXPECT_THROW((Primitive{.kind = PrimitiveKind::Lathe, .points = {{1, 1}, {1, 1}}}.Build()), Error);
-    EXPECT_THROW((Primitive{.kind = PrimitiveKind::Prism, .points = {{0, 0}, {1, 1}}}.Build()), Error);
-    EXPECT_THROW((Primitive{.kind = PrimitiveKind::Prism, .points = {{0, 0}, {3, 2}, {3, 0}, {0, 1}}}.Build()), Error);
+TEST(Primitives, RefusePointsThatMakeNoShapeBeforeTheyAreBuilt) {
+    const Primitive refused[] = {
+        {.kind = PrimitiveKind::Lathe, .points = {{1, 1}, {1, 1}}},
+        {.kind = PrimitiveKind::Prism, .points = {{0, 0}, {1, 1}}},
+        {.kind = PrimitiveKind::Prism, .points = {{0, 0}, {3, 2}, {3, 0}, {0, 1}}},
+    };
+    for (const Primitive& shape : refused) {
+        EXPECT_THROW(shape.Check(), Error);
+        EXPECT_THROW(shape.Build(), Error);
+    }
+    EXPECT_NO_THROW((Primitive{.kind = PrimitiveKind::Prism, .points = {{0, 0}, {3, 0}, {3, 2}, {0, 1}}}.Check()));
+    EXPECT_NO_THROW((Primitive{.kind = PrimitiveKind::Lathe, .points = {{0, 0}, {1, 0}, {0, 1}}}.Check()));
 }
 
 TEST(DrawList, CoversOnlyWhatClipCropAndSweepLeave) {

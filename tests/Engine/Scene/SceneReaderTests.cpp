@@ -123,10 +123,14 @@ TEST_F(SceneReader, ParametersAreFilledInAndTheirLinksMeanWhatTheyDoWhereTheyAre
         {"$type": "Panel", "$id": "panel", "turns": "@turns", "amounts": [2, "@more...", 3]}]})");
     world.AddContent("crate.json", R"({"$parameters": {"extra": 4}, "components": [{"$type": "Panel", "$id": "panel"}],
         "children": [{"name": "Inner", "$template": "box", "$with": {"turns": 7, "more": ["@extra", 5]}}]})");
+    // The same arguments as below, where "panel" is another.
+    world.AddContent("pair.json", R"({"children": [{"components": [{"$type": "Panel", "$id": "panel", "turns": 6}]},
+        {"$template": "crate", "$with": {"extra": {"$ref": "panel"}}}]})");
     world.Load(R"([
         {"name": "Plain", "$template": "box"},
         {"name": "Outside", "components": [{"$type": "Panel", "$id": "panel", "turns": 9}]},
-        {"$template": "crate", "$with": {"extra": {"$ref": "panel"}}}])");
+        {"name": "Crate", "$template": "crate", "$with": {"extra": {"$ref": "panel"}}},
+        {"$template": "pair"}])");
     const auto amountsOf = [&](const char* path) {
         std::vector<float> amounts;
         for (const auto& amount : world.Get<Panel>(path).amounts)
@@ -136,8 +140,9 @@ TEST_F(SceneReader, ParametersAreFilledInAndTheirLinksMeanWhatTheyDoWhereTheyAre
 
     EXPECT_EQ(world.Get<Panel>("Plain").turns, 1);
     EXPECT_THAT(amountsOf("Plain"), testing::ElementsAre(2, 3));
-    EXPECT_EQ(world.Get<Panel>("Inner").turns, 7);
-    EXPECT_THAT(amountsOf("Inner"), testing::ElementsAre(2, 9, 5, 3));
+    EXPECT_EQ(world.Get<Panel>("Crate/Inner").turns, 7);
+    EXPECT_THAT(amountsOf("Crate/Inner"), testing::ElementsAre(2, 9, 5, 3));
+    EXPECT_THAT(amountsOf("pair/crate/Inner"), testing::ElementsAre(2, 6, 5, 3));
     EXPECT_EQ(world.GetScene().Instantiate(world.Resolve<Assets>().Load<Template>("box")).GetComponent<Panel>()->turns,
               1);
 }
