@@ -19,30 +19,72 @@ GlShadowMap::Caster GlShadowMap::CasterOf(const MeshDraw* draw) {
     return {draw->mesh->GetLifetime(), draw->mesh->Version(), draw->part, draw->toWorld};
 }
 
+void GlShadowMap::Area::Include(const Area& other) {
+    from = glm::min(from, other.from);
+    to = glm::max(to, other.to);
+}
+
+bool GlShadowMap::Area::Overlaps(const Area& other) const {
+    return glm::all(glm::lessThan(from, other.to)) && glm::all(glm::lessThan(other.from, to));
+}
+
+GlShadowMap::Area GlShadowMap::AreaOf(const MeshDraw* draw) const {
+    const Bounds seen = draw->mesh->GetBounds().Transformed(worldToShadow * draw->toWorld);
+    if (seen.IsEmpty())
+        return {};
+    const Vector2 scale(static_cast<float>(size) / 2);
+    // A texel to spare on each side, so that rounding never leaves a covered texel out.
+    const glm::ivec2 from = glm::ivec2(glm::floor((Vector2(seen.min) + 1.0f) * scale)) - 1;
+    const glm::ivec2 to = glm::ivec2(glm::ceil((Vector2(seen.max) + 1.0f) * scale)) + 1;
+    return {glm::clamp(from, 1, size - 1), glm::clamp(to, 1, size - 1)};
+}
+
+std::optional<GlShadowMap::Area> GlShadowMap::Changes(const View& view, int mapSize) const {
+    if (size != mapSize || worldToShadow != view.worldToShadow || drawn.size() != view.casters.size())
+        return std::nullopt;
+    Area changed;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i] == CasterOf(view.casters[i]))
+            continue;
+        changed.Include(areas[i]);
+        changed.Include(AreaOf(view.casters[i]));
+    }
+    return changed;
+}
+
 void GlShadowMap::Update(const View& view, int mapSize, GlUploads& uploads) {
-    if (size == mapSize && worldToShadow == view.worldToShadow &&
-        std::ranges::equal(drawn, view.casters, {}, {}, CasterOf))
+    const std::optional<Area> changes = Changes(view, mapSize);
+    if (changes && changes->IsEmpty())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (size != mapSize)
         Resize(mapSize);
     worldToShadow = view.worldToShadow;
-    drawn.clear();
+    Redraw(view, changes, uploads);
+}
 
+void GlShadowMap::Redraw(const View& view, const std::optional<Area>& changes, GlUploads& uploads) {
+    // What lies beyond the map samples its rim, so the rim stays empty.
+    const Area area = changes.value_or(Area{{1, 1}, {size - 1, size - 1}});
+    glViewport(0, 0, size, size);
+    glScissor(area.from.x, area.from.y, area.to.x - area.from.x, area.to.y - area.from.y);
+    changes ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // What lies beyond the map samples its rim, so the rim stays empty.
-    glViewport(0, 0, size, size);
-    glScissor(1, 1, size - 2, size - 2);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
     program.Use();
+    drawn.clear();
+    areas.clear();
     for (const MeshDraw* draw : view.casters) {
+        areas.push_back(AreaOf(draw));
+        drawn.push_back(CasterOf(draw));
+        if (!areas.back().Overlaps(area))
+            continue;
         program.Set(Uniform::toClip, worldToShadow * draw->toWorld);
         DrawTriangles(*draw, uploads);
-        drawn.push_back(CasterOf(draw));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);

@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-/// The depths that the sun sees. They are drawn again only when a caster or the sun has moved.
+/// The depths that the sun sees. Only where a caster has moved are they drawn again, unless the sun moved.
 class GlShadowMap {
 public:
     /// Leaves the map on `ShadowUnit`, and may leave its own framebuffer bound.
@@ -22,7 +22,21 @@ private:
         bool operator==(const Caster&) const = default;
     };
 
+    /// Texels, from the first to past the last.
+    struct Area {
+        glm::ivec2 from{std::numeric_limits<int>::max()};
+        glm::ivec2 to{std::numeric_limits<int>::lowest()};
+
+        bool IsEmpty() const { return from.x >= to.x || from.y >= to.y; }
+        void Include(const Area& other);
+        bool Overlaps(const Area& other) const;
+    };
+
     static Caster CasterOf(const Engine::MeshDraw* draw);
+    Area AreaOf(const Engine::MeshDraw* draw) const;
+    /// Where the map must change, or nothing when all of it must.
+    std::optional<Area> Changes(const Engine::View& view, int mapSize) const;
+    void Redraw(const Engine::View& view, const std::optional<Area>& changes, GlUploads& uploads);
     void Resize(int mapSize);
 
     GlProgram program{ShadowShader, 0};
@@ -31,6 +45,7 @@ private:
     int size = 0;
     Engine::Matrix4 worldToShadow;
     std::vector<Caster> drawn;
+    std::vector<Area> areas;
 };
 
 /// Draws the triangles of a part with the program in use.

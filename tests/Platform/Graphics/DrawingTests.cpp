@@ -2,6 +2,7 @@
 #include "Engine/Graphics/FramePlanner.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Light.h"
+#include "Engine/Graphics/QualitySettings.h"
 #include "Engine/Graphics/RenderSettings.h"
 #include "Engine/Graphics/RenderWorld.h"
 #include "Engine/Graphics/Renderer.h"
@@ -140,6 +141,23 @@ TEST(Showroom, LooksDifferentAtEveryQuality) {
         EXPECT_FALSE(picture == last) << "level " << level;
         last = std::move(picture);
     }
+}
+
+TEST(Showroom, CastsTheSameShadowsWhetherItsMapIsDrawnInPartOrWhole) {
+    const auto picture = [](bool movesLate) {
+        Testing::DrawnWorld world({270, 480});
+        world.App().Scenes().LoadScene("Showroom");
+        world.Object("Sparks").SetActive(false);
+        world.Resolve<QualitySettings>().SetLevel(7);
+        Transform& chair = world.Object("Armchair").GetTransform();
+        const Vector3 moved = chair.Position() + Vector3(0.5f, 0, 0.3f);
+        if (!movesLate)
+            chair.SetPosition(moved);
+        world.Capture();
+        chair.SetPosition(moved);
+        return world.Capture();
+    };
+    EXPECT_TRUE(picture(true) == picture(false));
 }
 
 TEST(Showroom, IsNeitherUploadedNorAllocatedAgainWhileItStandsStill) {
