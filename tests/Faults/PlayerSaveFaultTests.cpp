@@ -1,4 +1,5 @@
 #include "Engine/Core/Base64.h"
+#include "Faults/FileFaults.h"
 #include "OstrelScript/CloudSave/GoogleCloudSave.h"
 #include "OstrelScript/IEnergyManager.h"
 #include "Platform/FolderLock.h"
@@ -20,6 +21,7 @@ namespace {
 
 using Energy::IEnergyManager;
 using testing::AnyOf;
+using Testing::FileFaultTest;
 using Testing::MemoryFileSystem;
 using Testing::PlayerWorld;
 using Disk = std::shared_ptr<MemoryFileSystem>;
@@ -53,46 +55,6 @@ bool Keeps(MemoryFileSystem& disk, const std::string& folder, const std::string&
     return std::ranges::any_of(disk.List(folder),
                                [&](const auto& name) { return disk.Peek(folder + '/' + name) == bytes; });
 }
-
-struct Fault {
-    const char* name;
-    void (MemoryFileSystem::*plan)(int);
-    MemoryFileSystem::Names surviving;
-};
-
-/// Runs `play` once for each file operation that it makes after `Plan`, with the fault at that operation.
-class FileFaultTest : public testing::TestWithParam<Fault> {
-protected:
-    void AtEachOperation(const std::function<bool()>& play) {
-        for (operation = 0;; ++operation) {
-            SCOPED_TRACE(fmt::format("at operation {}", operation));
-            if (!play() || HasFailure())
-                break;
-        }
-        EXPECT_GE(operation, 4) << "hardly anything reached the disk";
-    }
-
-    void Plan(MemoryFileSystem& disk) const { (disk.*GetParam().plan)(operation); }
-
-    /// Ends the run and cuts the power. True when the fault has struck.
-    bool End(PlayerWorld& world) const {
-        world.Shutdown();
-        world.TakeErrors();
-        const bool hasStruck = world.Disk().FaultHappened();
-        world.Disk().Restart(GetParam().surviving);
-        return hasStruck;
-    }
-
-    int operation = 0;
-};
-
-INSTANTIATE_TEST_SUITE_P(
-    , FileFaultTest,
-    testing::Values(Fault{"Failure", &MemoryFileSystem::FailAfter, MemoryFileSystem::Names::Synced},
-                    Fault{"FailureKeepingNames", &MemoryFileSystem::FailAfter, MemoryFileSystem::Names::Latest},
-                    Fault{"Crash", &MemoryFileSystem::CrashAfter, MemoryFileSystem::Names::Synced},
-                    Fault{"CrashKeepingNames", &MemoryFileSystem::CrashAfter, MemoryFileSystem::Names::Latest}),
-    [](const auto& info) { return info.param.name; });
 
 TEST_P(FileFaultTest, APlayerSaveLeavesTheOldOrTheNewProgress) {
     for (const KeyPlace place : {KeyPlace::KeyStore, KeyPlace::Preferences}) {

@@ -107,6 +107,8 @@ struct Player : Game {
 /// A level save without the two things that differ from run to run.
 nlohmann::json StateOf(const std::string& save) {
     auto state = nlohmann::json::parse(save);
+    // The replay's own record is not the player's.
+    state.erase("recordLength");
     state.at("TypeObjects").erase("LevelTimer");
     state.at("TypeObjects").at("ViewLevelSave").at("baseView").erase("id");
     return state;

@@ -96,6 +96,26 @@ void MemoryFileSystem::Put(const std::string& path, std::string bytes) {
     syncedNames[path] = files[path] = std::make_shared<File>(File{bytes, std::move(bytes)});
 }
 
+std::shared_ptr<MemoryFileSystem> MemoryFileSystem::Copy() {
+    const std::scoped_lock lock(mutex);
+    auto copy = std::make_shared<MemoryFileSystem>();
+    // A file under its synced name and its latest one stays one file.
+    std::map<std::shared_ptr<File>, std::shared_ptr<File>> copies;
+    const auto copyOf = [&](const std::shared_ptr<File>& file) {
+        auto& made = copies[file];
+        if (!made)
+            made = std::make_shared<File>(*file);
+        return made;
+    };
+    for (const auto& [path, file] : files)
+        copy->files[path] = copyOf(file);
+    for (const auto& [path, file] : syncedNames)
+        copy->syncedNames[path] = copyOf(file);
+    copy->folders = folders;
+    copy->condition = condition;
+    return copy;
+}
+
 std::optional<std::string> MemoryFileSystem::Peek(const std::string& path) {
     const std::scoped_lock lock(mutex);
     return files.contains(path) ? std::optional(files[path]->bytes) : std::nullopt;

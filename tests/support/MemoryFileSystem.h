@@ -28,6 +28,8 @@ public:
 
     /// Places a durable file, with its folders; not an operation.
     void Put(const std::string& path, std::string bytes);
+    /// Another disk with the same files, synced or not, which go their own way from now on.
+    std::shared_ptr<MemoryFileSystem> Copy();
     /// A file's bytes; not an operation.
     std::optional<std::string> Peek(const std::string& path);
 

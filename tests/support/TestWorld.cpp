@@ -115,6 +115,11 @@ bool TestWorld::HasLogged(std::string_view text) const {
     return std::ranges::any_of(messages, [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+void TestWorld::ForgetMessages() {
+    const std::lock_guard lock(logMutex);
+    std::vector<std::string>().swap(messages);
+}
+
 std::vector<std::string> TestWorld::TakeErrors() {
     const std::lock_guard lock(logMutex);
     return std::exchange(errors, {});

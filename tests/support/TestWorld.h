@@ -72,6 +72,8 @@ public:
     /// Every message so far, as "context: text" or "text".
     std::vector<std::string> Messages() const;
     bool HasLogged(std::string_view text) const;
+    /// Lets go of the messages so far, but not of the errors.
+    void ForgetMessages();
     /// The errors and exceptions since the last call.
     std::vector<std::string> TakeErrors();
 

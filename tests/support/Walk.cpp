@@ -21,6 +21,19 @@ bool IsShown(Game& game, std::string_view path) {
 }
 
 /// Taps the first button that leads on through a dialog or a monolog; false when neither is open.
+void TapWhenReady(Game& game, const std::string& button) {
+    game.WaitFor(button, [&] { return IsShown(game, button) && game.hand.CanReach(button); });
+    game.hand.Tap(button);
+}
+
+/// Goes on to the next room, with the reward of the finished level if it offers one.
+void GoOn(Game& game) {
+    const auto canTap = [&](std::string_view button) { return IsShown(game, button) && game.hand.CanReach(button); };
+    game.WaitFor("the buttons after the level",
+                 [&] { return canTap("AfterLevel/WithCoins") || canTap("AfterLevel/Onward"); });
+    TapWhenReady(game, IsShown(game, "AfterLevel/WithCoins") ? "AfterLevel/WithCoins" : "AfterLevel/Onward");
+}
+
 bool TurnPage(Game& game) {
     const auto press = [&](std::string_view button, bool isPageComplete) {
         if (!IsShown(game, button))
@@ -146,6 +159,25 @@ void Play(Game& game, const Walk& walk) {
         }
     }
     WaitForLevelSelect(game);
+}
+
+void PlayWholeGame(Game& game) {
+    const std::vector<Walk> walks = Walks::All();
+    game.Boot();
+    EXPECT_EQ(game.GetScene().Name(), walks.front().scene);
+    Play(game, walks.front());
+
+    for (std::size_t level = 1; level < walks.size(); ++level) {
+        SCOPED_TRACE(walks[level].scene);
+        GoOn(game);
+        TapWhenReady(game, "LevelSelect/Play");
+        game.WaitForScene(walks[level].scene);
+        Play(game, walks[level]);
+    }
+    game.StepSeconds(4);
+    game.Photograph("end");
+    TapWhenReady(game, "AfterLevel/ToMenu");
+    game.WaitForScene("00_00_MainMenu");
 }
 
 void WaitForLevelSelect(Game& game) {

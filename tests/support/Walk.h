@@ -55,6 +55,8 @@ void ReadOn(Game& game);
 void Perform(Game& game, const Act& act);
 /// Plays the running level to its end, expecting each step's hint, and waits for the level-select scene.
 void Play(Game& game, const Walk& walk);
+/// From the first launch through every level, by touches alone, to the main menu after the last.
+void PlayWholeGame(Game& game);
 /// After a level's last act. Closes the ad, if one shows.
 void WaitForLevelSelect(Game& game);
 

@@ -24,7 +24,8 @@ void ForEach(const IGuidRepository& guids, Visit visit) {
 void LevelData::Describe(Type<LevelData>& type) {
     type.Field("GuidObjects", &LevelData::GuidObjects)
         .Field("TypeObjects", &LevelData::TypeObjects)
-        .Field("formatVersion", &LevelData::formatVersion);
+        .Field("formatVersion", &LevelData::formatVersion)
+        .Field("recordLength", &LevelData::recordLength);
 }
 
 void LevelData::UpdateData(const IGuidRepository& guids) {

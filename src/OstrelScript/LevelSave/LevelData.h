@@ -68,6 +68,8 @@ struct LevelData {
     std::map<Engine::Guid, Engine::Boxed> GuidObjects;
     std::map<std::string, Engine::Boxed> TypeObjects;
     int formatVersion = CURRENT_VERSION;
+    /// How many events of the level's play record the save goes with; negative in saves from before it was kept.
+    int recordLength = -1;
 
 private:
     const Engine::Boxed* EntryOf(const SceneGuid::IGuidRepository& guids, const Engine::Object& saver) const;

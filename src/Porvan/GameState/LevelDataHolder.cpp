@@ -40,7 +40,8 @@ void LevelDataHolder::UpdateLevelData() {
     filledFrom = guids;
 }
 
-Task<bool> LevelDataHolder::Save(std::string filePath) {
+Task<bool> LevelDataHolder::Save(std::string filePath, int recordLength) {
+    levelData.recordLength = recordLength;
     std::optional<std::string> json = CanSave() ? serializer.Serialize(levelData, *filledFrom) : std::nullopt;
     return json ? fileLoader.SaveToFileAsync(std::move(*json), std::move(filePath)) : CompletedTask(false);
 }

@@ -34,12 +34,15 @@ public:
     virtual void SetLoading(bool isLoading) = 0;
     /// Whether the record holds the state of the level on screen.
     virtual bool CanSave() const = 0;
-    /// Writes the last snapshot, if `CanSave`; true when the file was written.
-    virtual Engine::Task<bool> Save(std::string filePath) = 0;
+    /// Writes the last snapshot, if `CanSave`, with the length of the play record that goes with it; true when the file
+    /// was written.
+    virtual Engine::Task<bool> Save(std::string filePath, int recordLength) = 0;
     /// True when a save was read and applied, false when there is no usable one. The task fails when the file is
     /// malformed or a saver rejects it, and the level may then be half restored.
     virtual Engine::Task<bool> LoadAsync(std::string filePath) = 0;
     Engine::Task<bool> Load(std::string filePath) { return LoadAsync(std::move(filePath)); }
+    /// Of the save that was read last; negative when it does not say.
+    virtual int RecordLength() const = 0;
 };
 
 class LevelDataHolder final : public Engine::Object, public ILevelDataHolder {
@@ -51,8 +54,9 @@ public:
     void UpdateLevelData() override;
     void SetLoading(bool isLoading) override { loading = isLoading; }
     bool CanSave() const override { return !loading && filledFrom; }
-    Engine::Task<bool> Save(std::string filePath) override;
+    Engine::Task<bool> Save(std::string filePath, int recordLength) override;
     Engine::Task<bool> LoadAsync(std::string filePath) override;
+    int RecordLength() const override { return levelData.recordLength; }
 
 private:
     OstrelScript::SceneGuid::IGuidResolver& guidResolver;

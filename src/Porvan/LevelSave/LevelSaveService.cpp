@@ -64,14 +64,17 @@ Task<std::string> LevelSaveService::SaveCurrentAsync() {
 Task<bool> LevelSaveService::WriteLevelAndRecord() {
     if (!leveSaveHolder.CanSave())
         return Engine::CompletedTask(false);
-    // Neither waits for the other: the game may be closed, or another scene active, before the first is written.
-    Task<bool> written = leveSaveHolder.Save(fileManager.GetCurrentFilePath());
-    playRecordSaveToFile.SaveToFile({playRecorder.PlayRecord()});
-    return written;
+    // The record goes first and the save names its length, so that a save which is then not written takes the start of
+    // the record that it goes with. The save is not awaited: the game may be closed, or another scene active, before
+    // it is written.
+    const auto& record = playRecorder.PlayRecord();
+    if (!playRecordSaveToFile.SaveToFile({record}))
+        return Engine::CompletedTask(false);
+    return leveSaveHolder.Save(fileManager.GetCurrentFilePath(), static_cast<int>(record.size()));
 }
 
 void LevelSaveService::SaveToFile(const std::string& saveFile) {
-    leveSaveHolder.Save(saveFile);
+    leveSaveHolder.Save(saveFile, static_cast<int>(playRecorder.PlayRecord().size()));
 }
 
 Task<> LevelSaveService::SaveThenLoadMenu() {
@@ -99,7 +102,7 @@ Task<> LevelSaveService::LoadLevelWithSave(std::string sceneName, std::string pa
     if (restored != Restored::Yes)
         OstrelScript::ZLog::LogEvent("error-loading-level");
     else if (std::optional<PlayRecorder::PlayRecordData> record = playRecordSaveToFile.LoadCurrent())
-        playRecorder.LoadRecord(std::move(record->playRecord));
+        LoadRecordOfSave(std::move(record->playRecord));
 
     if (restored == Restored::Damaged) {
         fileLoader.SetAside(path);
@@ -107,6 +110,15 @@ Task<> LevelSaveService::LoadLevelWithSave(std::string sceneName, std::string pa
         co_await BeginLevelLoad(sceneName);
     }
     EndLevelLoad();
+}
+
+void LevelSaveService::LoadRecordOfSave(OstrelScript::PlayRecorder::Record record) {
+    const int length = leveSaveHolder.RecordLength();
+    if (length >= 0 && record.size() > static_cast<std::size_t>(length))
+        record.resize(length);
+    // A shorter record is not the one of this save, and the level goes on without one.
+    if (length < 0 || record.size() == static_cast<std::size_t>(length))
+        playRecorder.LoadRecord(std::move(record));
 }
 
 Task<> LevelSaveService::BeginLevelLoad(std::string sceneName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Handle.h"
+#include "OstrelScript/PlayRecorder/IPlayRecorder.h"
 #include "Porvan/LevelSave/ILevelSaveService.h"
 
 namespace Engine {
@@ -9,10 +10,6 @@ class SceneManager;
 
 namespace OstrelScript::LevelSave {
 class FileManager;
-}
-
-namespace OstrelScript::PlayRecorder {
-class IPlayRecorder;
 }
 
 namespace OstrelScript::Services {
@@ -76,6 +73,8 @@ private:
     Engine::Task<bool> WriteLevelAndRecord();
     Engine::Task<> LoadLevelWithSave(std::string sceneName, std::string path);
     Engine::Task<> BeginLevelLoad(std::string sceneName);
+    /// What of the record the save that was read goes with.
+    void LoadRecordOfSave(OstrelScript::PlayRecorder::Record record);
     Engine::Task<Restored> Restore(std::string path);
     void EndLevelLoad();
     ILevelSelector& Selector() const;

@@ -251,7 +251,8 @@ TEST(LevelFlow, AFullDiskKeepsTheOldSaveAndTheFlowGoesOn) {
     game.WaitForState("LoadLevelState");
     game.WaitForState("PlayLevelState");
     game.Disk().SetCondition(Testing::MemoryFileSystem::Condition::Sound);
-    EXPECT_THAT(game.TakeErrors(), testing::Contains(HasSubstr(".levelSave")));
+    // The record is written first, and the save only after it.
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(HasSubstr(".recordSave")));
     game.Settle();
     EXPECT_TRUE(IsInCloseup(game));
 }

@@ -42,7 +42,7 @@ struct SnapshotTest : testing::Test {
             updater.LateTick();
     }
     std::string Saved() {
-        holder.Save("/data/save");
+        holder.Save("/data/save", 0);
         world.Step();
         return world.Disk().Peek("/data/save").value();
     }
