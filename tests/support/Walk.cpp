@@ -105,6 +105,10 @@ Act StepBack() {
     return Tap("BackArrow/Arrow");
 }
 
+Act Swap(std::string first, std::string second) {
+    return InOneGo({Tap(std::move(first)), Tap(std::move(second))});
+}
+
 Act InOneGo(std::vector<Act> acts) {
     return [=](Game& game) {
         for (const Act& act : acts)

@@ -44,6 +44,8 @@ Act Open(std::string item);
 /// Swipes until the object can be touched.
 Act TurnTo(std::string object);
 Act StepBack();
+/// Taps two swapper pieces, which change places, with no save between.
+Act Swap(std::string first, std::string second);
 /// Several acts with no save between them: for what by design is not continued, such as a half-done order of taps.
 Act InOneGo(std::vector<Act> acts);
 

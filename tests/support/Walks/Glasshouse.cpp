@@ -8,10 +8,6 @@ std::string Item(const std::string& name) {
     return "levels/glasshouse/items/" + name;
 }
 
-Act Swap(const std::string& first, const std::string& second) {
-    return InOneGo({Tap(first), Tap(second)});
-}
-
 Act Catch(const std::string& firefly) {
     return InOneGo({TurnTo(firefly), Tap(firefly)});
 }

@@ -8,10 +8,6 @@ std::string Item(const std::string& name) {
     return "levels/workshop/items/" + name;
 }
 
-Act Swap(const std::string& first, const std::string& second) {
-    return InOneGo({Tap(first), Tap(second)});
-}
-
 /// A socket has no collider of its own.
 Act Plug(const std::string& hose, const std::string& socket) {
     return [=](Game& game) { game.hand.Drag(game.hand.PointOf(hose), game.hand.CenterOf(socket)); };
