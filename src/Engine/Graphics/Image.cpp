@@ -3,6 +3,8 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Math/Math.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace Engine {
@@ -15,6 +17,32 @@ constexpr float Full = std::numeric_limits<Channel>::max();
 template <class Channel>
 Channel Quantise(float value) {
     return static_cast<Channel>(std::lround(Clamp01(value) * Full<Channel>));
+}
+
+/// A pixel of a halved side, made of up to three pixels of the whole side.
+struct Footprint {
+    std::array<int, 3> pixels{};
+    std::array<float, 3> shares{};
+    int count = 0;
+};
+
+/// An odd side shares its middle pixels between two halves, so that nothing shifts.
+std::vector<Footprint> Footprints(int from, int to) {
+    std::vector<Footprint> all(to);
+    const double ratio = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double begin = i * ratio;
+        const double end = (i + 1) * ratio;
+        Footprint& footprint = all[i];
+        for (int pixel = static_cast<int>(begin); pixel < end && footprint.count < 3; ++pixel) {
+            const double covered = std::min<double>(pixel + 1, end) - std::max<double>(pixel, begin);
+            if (covered <= 1e-9)
+                continue;
+            footprint.pixels[footprint.count] = pixel;
+            footprint.shares[footprint.count++] = static_cast<float>(covered / ratio);
+        }
+    }
+    return all;
 }
 
 }
@@ -73,6 +101,40 @@ void Image::SetPixel(int x, int y, const Color& color) {
                                       Quantise<std::uint16_t>(color.b)};
         std::memcpy(pixel, wide, sizeof wide);
     }
+}
+
+Image Image::Halved() const {
+    if (format == PixelFormat::Rgb16)
+        throw Error("an image of data has no smaller levels");
+    Image half(std::max(width / 2, 1), std::max(height / 2, 1), format);
+    const int channels = BytesPerPixel();
+    const std::vector<Footprint> across = Footprints(width, half.width);
+    const std::vector<Footprint> up = Footprints(height, half.height);
+
+    std::vector<float> narrowed(static_cast<std::size_t>(half.width) * height * channels);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = &bytes[Offset(0, y)];
+        float* out = &narrowed[static_cast<std::size_t>(y) * half.width * channels];
+        for (const Footprint& footprint : across) {
+            for (int i = 0; i < footprint.count; ++i) {
+                for (int c = 0; c < channels; ++c)
+                    out[c] += row[footprint.pixels[i] * channels + c] * footprint.shares[i];
+            }
+            out += channels;
+        }
+    }
+
+    const std::size_t rowLength = static_cast<std::size_t>(half.width) * channels;
+    for (int y = 0; y < half.height; ++y) {
+        std::uint8_t* out = &half.bytes[half.Offset(0, y)];
+        for (std::size_t x = 0; x < rowLength; ++x) {
+            float sum = 0;
+            for (int i = 0; i < up[y].count; ++i)
+                sum += narrowed[up[y].pixels[i] * rowLength + x] * up[y].shares[i];
+            out[x] = static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
+        }
+    }
+    return half;
 }
 
 void Image::Fill(const Color& color) {

@@ -43,6 +43,10 @@ public:
     void SetPixel(int x, int y, const Color& color);
     void Fill(const Color& color);
 
+    /// The next level of a mipmap chain: each side halved, rounded down and at least 1, and each pixel the
+    /// mean of the area it covers. Throws for `Rgb16`, which holds data rather than a picture.
+    Image Halved() const;
+
     bool operator==(const Image&) const = default;
 
 private:

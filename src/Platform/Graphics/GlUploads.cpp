@@ -57,9 +57,15 @@ void Upload(const Image& image) {
     if (isCoverage)
         return glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                             image.Bytes().data());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(image).Bytes().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here rather than by the driver, which may compile a shader for it in the middle of a frame.
+    Image level = Premultiplied(image);
+    for (int index = 0;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Bytes().data());
+        if (level.Width() == 1 && level.Height() == 1)
+            return;
+        level = level.Halved();
+    }
 }
 
 }
