@@ -53,6 +53,7 @@ int Run(const char* title, RegisterGame game) {
             throw refusal;
         }
         Window window(title);
+        window.Device().Remember(folders.cache + "/pipelines");
         Application application(MakeHost(window, folders, AudioDevice::Output::Speakers, game));
         application.Start();
         MainLoop(window, application).Run();

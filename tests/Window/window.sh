@@ -2,7 +2,7 @@
 set -euo pipefail
 
 scratch=$(mktemp -d)
-export XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache ALSOFT_DRIVERS=null
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 game='' server=''
 

@@ -30,7 +30,8 @@ Folders Folders::ForUser(std::string content) {
             .player = data + "/player",
             .keys = data + "/keys",
             .services = data + "/services",
-            .config = GameFolder("XDG_CONFIG_HOME", ".config")};
+            .config = GameFolder("XDG_CONFIG_HOME", ".config"),
+            .cache = GameFolder("XDG_CACHE_HOME", ".cache")};
 }
 
 }

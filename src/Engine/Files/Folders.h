@@ -12,6 +12,8 @@ struct Folders {
     std::string keys;
     std::string services;
     std::string config;
+    /// What can be made again, and may be lost.
+    std::string cache;
 
     /// The folders of the current user, from the XDG variables or else the home folder.
     static Folders ForUser(std::string content);

@@ -108,6 +108,21 @@ Image Image::Halved() const {
         throw Error("an image of data has no smaller levels");
     Image half(std::max(width / 2, 1), std::max(height / 2, 1), format);
     const int channels = BytesPerPixel();
+    if (width % 2 == 0 && height % 2 == 0) {
+        // The usual case, exactly four pixels to each, rounded as the general one rounds.
+        const std::size_t rowLength = static_cast<std::size_t>(width) * channels;
+        for (int y = 0; y < half.height; ++y) {
+            const std::uint8_t* below = &bytes[Offset(0, 2 * y)];
+            const std::uint8_t* above = below + rowLength;
+            std::uint8_t* out = &half.bytes[half.Offset(0, y)];
+            for (int x = 0; x < half.width; ++x, below += 2 * channels, above += 2 * channels) {
+                for (int c = 0; c < channels; ++c)
+                    *out++ = static_cast<std::uint8_t>(
+                        (below[c] + below[c + channels] + above[c] + above[c + channels] + 2) / 4);
+            }
+        }
+        return half;
+    }
     const std::vector<Footprint> across = Footprints(width, half.width);
     const std::vector<Footprint> up = Footprints(height, half.height);
 

@@ -4,6 +4,8 @@
 #include "Platform/Graphics/GlSurfaces.h"
 #include "Platform/Graphics/GlTarget.h"
 
+#include <chrono>
+
 namespace Platform {
 
 using namespace Engine;
@@ -48,6 +50,10 @@ public:
         glDepthFunc(GL_LEQUAL);
         // Everything blended arrives premultiplied; what only adds light has no alpha.
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        geometry.vertices.resize(3);
+        geometry.indices = {0, 1, 2};
+        stand.Exchange(geometry);
+        card.Add({.rect = {{0, 0}, {1, 1}}});
     }
 
     void Paint(const Frame& frame, GLuint output) {
@@ -58,19 +64,44 @@ public:
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         for (const SheetDraw& sheet : frame.overlays)
-            PaintSheet(sheet);
+            PaintSheet(sheet, Pipeline::Pass::Overlay);
     }
 
+    /// Prepares pipelines of earlier runs for a while. What it draws covers no pixel, and the next paint draws all of
+    /// the targets again.
+    void Warm(const Frame& frame, GLuint output) {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < WarmingTime) {
+            if (const std::optional<Pipeline> next = pipelines.TakeNextToPrepare()) {
+                Prepare(*next, frame, output);
+            } else if (copiesToWarm) {
+                // Last, as they are slow to prepare and the pipelines are needed sooner.
+                copiesToWarm = false;
+                WarmCopies(PrepareTargets(frame, output), frame, output);
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::size_t ProgramCount() const { return surfaces.ProgramCount() + sheetPrograms.Count(); }
+
     GlUploads uploads;
+    GlPipelines pipelines;
     GlTarget captureTarget;
 
 private:
-    void PaintScene(const Frame& frame, GLuint output) {
-        if (frame.views.empty()) {
-            Aim(output, frame.size);
-            return ClearColor(Color::Black());
-        }
+    /// A frame spends at most about this long preparing pipelines, besides the one it has begun.
+    static constexpr std::chrono::milliseconds WarmingTime{4};
 
+    /// Where the views are drawn before they reach the output: prepared for this frame, or released.
+    struct SceneTargets {
+        GLuint scene;
+        GLuint plain;
+        glm::ivec2 size;
+    };
+
+    SceneTargets PrepareTargets(const Frame& frame, GLuint output) {
         const glm::ivec2 size = SceneSize(frame);
         // Samples resolve only into the same format, which the window need not have.
         const GLuint plain = size == frame.size && frame.quality.samples == 0 ? output : plainTarget.Prepare(size, 0);
@@ -79,19 +110,43 @@ private:
             smoothTarget.Release();
         if (plain == output)
             plainTarget.Release();
+        return {scene, plain, size};
+    }
+
+    static bool IsEmpty(std::span<const View> views) {
+        return std::ranges::all_of(views, [](const View& view) {
+            return view.solid.empty() && view.blended.empty() && !view.sky && view.casters.empty();
+        });
+    }
+
+    void PaintScene(const Frame& frame, GLuint output) {
+        if (IsEmpty(frame.views)) {
+            // A scene of backgrounds alone looks the same without samples or scaling.
+            Color background = Color::Black();
+            for (const View& view : frame.views) {
+                if (view.background || &view == frame.views.data())
+                    background = view.background.value_or(Color::Black());
+            }
+            Aim(output, frame.size);
+            return ClearColor(background);
+        }
+
+        const SceneTargets targets = PrepareTargets(frame, output);
         for (const View& view : frame.views) {
-            if (!view.casters.empty())
+            if (!view.casters.empty()) {
                 shadowMap.Update(view, frame.quality.shadowMapSize, uploads);
-            Aim(scene, size);
+                pipelines.Note({.shader = Pipeline::Shader::Shadow, .pass = Pipeline::Pass::Depth});
+            }
+            Aim(targets.scene, targets.size);
             if (view.background || &view == frame.views.data())
                 ClearColor(view.background.value_or(Color::Black()));
             PaintView(view, frame.quality);
         }
 
-        if (scene != plain)
-            Copy(scene, size, plain, size);
-        if (plain != output)
-            Copy(plain, size, output, frame.size);
+        if (targets.scene != targets.plain)
+            Copy(targets.scene, targets.size, targets.plain, targets.size);
+        if (targets.plain != output)
+            Copy(targets.plain, targets.size, output, frame.size);
     }
 
     void PaintView(const View& view, const QualityLevel& quality) {
@@ -111,20 +166,25 @@ private:
             if (step.mesh)
                 surfaces.Draw(*step.mesh);
             else
-                PaintSheet(*step.sheet);
+                PaintSheet(*step.sheet, Pipeline::Pass::Blended);
         }
     }
 
     void PaintSky(const Material& sky) {
+        pipelines.Note({.shader = Pipeline::Shader::Sky, .pass = Pipeline::Pass::Backdrop});
         skyProgram.Use();
         skyProgram.Set(Uniform::sky,
                        std::array{AsVector(sky.skyTop), AsVector(sky.skyMiddle), AsVector(sky.skyBottom)});
+        DrawSky();
+    }
+
+    static void DrawSky() {
         glDisable(GL_CULL_FACE);
         glBindVertexArray(0);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
 
-    void PaintSheet(const SheetDraw& sheet) {
+    void PaintSheet(const SheetDraw& sheet, Pipeline::Pass pass) {
         glDisable(GL_CULL_FACE);
         uploads.Bind(*sheet.drawing);
         for (const DrawList::Batch& batch : sheet.drawing->Batches()) {
@@ -132,20 +192,100 @@ private:
                 continue;
             if (batch.textured)
                 uploads.Bind(*batch.texture, GlUploads::Wrap::Clamp);
-            const GlProgram& program =
-                sheetPrograms.Get((batch.textured ? Flat::Textured : 0) | (batch.shaped ? Flat::Shaped : 0));
+            const unsigned features = (batch.textured ? Flat::Textured : 0) | (batch.shaped ? Flat::Shaped : 0);
+            const bool isCoverage = batch.textured && batch.texture->Pixels().Format() == PixelFormat::Alpha8;
+            using enum Pipeline::Picture;
+            pipelines.Note({.shader = Pipeline::Shader::Sheet,
+                            .features = features,
+                            .pass = pass,
+                            .picture = !batch.textured ? None
+                                       : isCoverage    ? Coverage
+                                                       : Clamped});
+            const GlProgram& program = sheetPrograms.Get(features);
             program.Use();
             program.Set(Uniform::toClip, sheet.toClip);
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         }
     }
 
-    GlSurfaces surfaces{uploads};
+    /// Draws with the pipeline as a paint would, but with no pixel inside the scissor.
+    void Prepare(const Pipeline& pipeline, const Frame& frame, GLuint output) {
+        using enum Pipeline::Pass;
+        if (pipeline.shader == Pipeline::Shader::Shadow)
+            return shadowMap.Warm(frame.quality.shadowMapSize, stand, uploads);
+        if (pipeline.shader == Pipeline::Shader::Surface &&
+            pipeline.features & (Surface::Shadows | Surface::SoftShadows))
+            shadowMap.Prepare(frame.quality.shadowMapSize);
+
+        if (pipeline.pass == Overlay) {
+            Aim(output, frame.size);
+        } else {
+            const SceneTargets targets = PrepareTargets(frame, output);
+            copiesToWarm = true;
+            Aim(targets.scene, targets.size);
+        }
+        pipeline.pass == Overlay ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
+        glDepthMask(pipeline.pass == Solid ? GL_TRUE : GL_FALSE);
+        pipeline.pass == Blended || pipeline.pass == Overlay ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        switch (pipeline.picture) {
+        case Pipeline::Picture::None:
+            break;
+        case Pipeline::Picture::Clamped:
+            uploads.Bind(picture, GlUploads::Wrap::Clamp);
+            break;
+        case Pipeline::Picture::Repeated:
+            uploads.Bind(picture, GlUploads::Wrap::Repeat);
+            break;
+        case Pipeline::Picture::Coverage:
+            uploads.Bind(coverage, GlUploads::Wrap::Clamp);
+            break;
+        }
+
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        switch (pipeline.shader) {
+        case Pipeline::Shader::Surface:
+            surfaces.Variant(pipeline.features).Use();
+            uploads.Bind(stand);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            break;
+        case Pipeline::Shader::Sheet:
+            sheetPrograms.Get(pipeline.features & (Flat::Textured | Flat::Shaped)).Use();
+            uploads.Bind(card);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            break;
+        case Pipeline::Shader::Sky:
+            skyProgram.Use();
+            DrawSky();
+            break;
+        case Pipeline::Shader::Shadow:
+            break;
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    /// Copies a pixel or two the ways that a paint copies the scene.
+    static void WarmCopies(const SceneTargets& targets, const Frame& frame, GLuint output) {
+        if (targets.scene != targets.plain)
+            Copy(targets.scene, {1, 1}, targets.plain, {1, 1});
+        if (targets.plain != output)
+            Copy(targets.plain, targets.size == frame.size ? glm::ivec2(1) : glm::ivec2(2), output, {1, 1});
+    }
+
+    GlSurfaces surfaces{uploads, pipelines};
     GlShadowMap shadowMap;
     GlProgram skyProgram{SkyShader, 0};
     GlVariants sheetPrograms{SheetShader};
     GlTarget smoothTarget;
     GlTarget plainTarget;
+
+    // What pipelines are prepared with.
+    Geometry geometry;
+    Mesh stand;
+    DrawList card;
+    Texture picture{Image(1, 1)};
+    Texture coverage{Image(1, 1, PixelFormat::Alpha8)};
+    bool copiesToWarm = false;
 };
 
 GlDevice::GlDevice() : painter(std::make_unique<Painter>()) {}
@@ -157,8 +297,14 @@ std::string GlDevice::Name() const {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+void GlDevice::Remember(std::string path) {
+    painter->pipelines = GlPipelines(std::move(path));
+}
+
 void GlDevice::Draw(const Frame& frame) {
+    painter->Warm(frame, WindowFramebuffer);
     painter->Paint(frame, WindowFramebuffer);
+    painter->pipelines.Save();
 }
 
 Image GlDevice::Capture(const Frame& frame) {
@@ -174,6 +320,14 @@ void GlDevice::Finish() {
 
 std::int64_t GlDevice::UploadCount() const {
     return painter->uploads.Count();
+}
+
+std::size_t GlDevice::ProgramCount() const {
+    return painter->ProgramCount();
+}
+
+std::size_t GlDevice::PipelinesToPrepare() const {
+    return painter->pipelines.ToPrepare();
 }
 
 }

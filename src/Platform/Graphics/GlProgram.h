@@ -71,6 +71,7 @@ public:
 
     /// Bit i of `features` turns on the source's feature i.
     const GlProgram& Get(unsigned features) { return programs.try_emplace(features, source, features).first->second; }
+    std::size_t Count() const { return programs.size(); }
 
 private:
     const ShaderSource& source;

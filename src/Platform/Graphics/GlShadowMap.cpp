@@ -63,6 +63,32 @@ void GlShadowMap::Update(const View& view, int mapSize, GlUploads& uploads) {
     Redraw(view, changes, uploads);
 }
 
+void GlShadowMap::Prepare(int mapSize) {
+    if (size == mapSize)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Resize(mapSize);
+    // Nothing drawn yet, so the next update draws all of it.
+    drawn.clear();
+    areas.clear();
+}
+
+void GlShadowMap::Warm(int mapSize, const Mesh& mesh, GlUploads& uploads) {
+    Prepare(mapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size, size);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    program.Use();
+    uploads.Bind(mesh);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void GlShadowMap::Redraw(const View& view, const std::optional<Area>& changes, GlUploads& uploads) {
     // What lies beyond the map samples its rim, so the rim stays empty.
     const Area area = changes.value_or(Area{{1, 1}, {size - 1, size - 1}});

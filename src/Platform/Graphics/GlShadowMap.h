@@ -11,6 +11,11 @@ class GlShadowMap {
 public:
     /// Leaves the map on `ShadowUnit`, and may leave its own framebuffer bound.
     void Update(const Engine::View& view, int mapSize, GlUploads& uploads);
+    /// Puts a map of this size on `ShadowUnit`, for surfaces to read before anything is drawn into it.
+    void Prepare(int mapSize);
+    /// Draws the mesh's first triangle with no pixel inside the scissor, so that what drawing needs is made. Leaves
+    /// the map's framebuffer bound.
+    void Warm(int mapSize, const Engine::Mesh& mesh, GlUploads& uploads);
 
 private:
     struct Caster {

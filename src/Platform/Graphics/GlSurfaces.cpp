@@ -47,6 +47,13 @@ void GlSurfaces::Draw(const MeshDraw& draw) {
     const unsigned features = FeaturesOf(draw);
     const GlProgram& program = variants.Get(features);
     program.Use();
+    using enum Pipeline::Picture;
+    pipelines.Note({.shader = Pipeline::Shader::Surface,
+                    .features = features,
+                    .pass = draw.IsBlended() ? Pipeline::Pass::Blended : Pipeline::Pass::Solid,
+                    .picture = !(features & Surface::Textured) ? None
+                               : Fits(draw)                    ? Clamped
+                                                               : Repeated});
     if (std::ranges::find(prepared, &program) == prepared.end()) {
         SetView(program);
         prepared.push_back(&program);
@@ -104,10 +111,18 @@ void GlSurfaces::SetMaterial(const GlProgram& program, const MeshDraw& draw, uns
                     Vector4(material.alphaClip, std::max(material.dissolve, 0.0f), DissolveFrequency / across, 0));
         program.Set(Uniform::cutColor, Vector3(ToLinear(material.dissolveColor)));
     }
-    if (features & Surface::Textured) {
-        const bool fits = !isTiled && repeats == Vector2(1) && material.offset == Vector2() && draw.mesh->HasUnitUvs();
-        uploads.Bind(*material.texture, fits ? GlUploads::Wrap::Clamp : GlUploads::Wrap::Repeat);
-    }
+    if (features & Surface::Textured)
+        uploads.Bind(*material.texture, Fits(draw) ? GlUploads::Wrap::Clamp : GlUploads::Wrap::Repeat);
+}
+
+const GlProgram& GlSurfaces::Variant(unsigned features) {
+    return variants.Get(features & ((1u << SurfaceShader.features.size()) - 1));
+}
+
+bool GlSurfaces::Fits(const MeshDraw& draw) {
+    const Material& material = *draw.material;
+    return material.tileSize <= 0 && material.tiling == Vector2(1) && material.offset == Vector2() &&
+           draw.mesh->HasUnitUvs();
 }
 
 }

@@ -29,6 +29,11 @@ TEST(ImageHalved, AveragesWhatEachPixelCoversAndSharesTheMiddleOfAnOddSide) {
         {Strip({10, 20, 30, 40, 50}, 5), 2, 1, {18, 42}},
         {Strip({0, 40, 80, 120}, 1), 1, 2, {20, 100}},
         {Strip({0, 100, 200, 60}, 2), 1, 1, {90}},
+        // Halves round up, as on an odd side.
+        {Strip({1, 0, 0, 1}, 2), 1, 1, {1}},
+        {Strip({1, 0, 0, 0}, 2), 1, 1, {0}},
+        {Strip({1, 0, 0}, 3), 1, 1, {0}},
+        {Strip({1, 1, 0}, 3), 1, 1, {1}},
         {Strip({77}, 1), 1, 1, {77}},
         {Strip({10, 20, 30, 40, 50, 60}, 6), 3, 1, {15, 35, 55}},
     };
