@@ -220,9 +220,10 @@ private:
         if (pipeline.pass == Overlay) {
             Aim(output, frame.size);
         } else {
-            const SceneTargets targets = PrepareTargets(frame, output);
+            // A small target of the same kind serves, and the scene's own are made with the copies, last.
+            const bool isOwnTarget = frame.quality.samples > 0 || SceneSize(frame) != frame.size;
+            Aim(isOwnTarget ? warmTarget.Prepare({1, 1}, frame.quality.samples) : output, {1, 1});
             copiesToWarm = true;
-            Aim(targets.scene, targets.size);
         }
         pipeline.pass == Overlay ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
         glDepthMask(pipeline.pass == Solid ? GL_TRUE : GL_FALSE);
@@ -278,6 +279,7 @@ private:
     GlVariants sheetPrograms{SheetShader};
     GlTarget smoothTarget;
     GlTarget plainTarget;
+    GlTarget warmTarget;
 
     // What pipelines are prepared with.
     Geometry geometry;

@@ -1,10 +1,15 @@
 #include "Porvan/Init/GameInit.h"
 
+#include "Engine/Assets/AssetPrefetch.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Container/Container.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Reflection/Type.h"
+#include "Engine/Scene/Scene.h"
 #include "OstrelScript/Services/IProgressManager.h"
 #include "OstrelScript/Services/LevelAsset.h"
 #include "OstrelScript/ZLog.h"
+#include "Porvan/GameState/SceneLoader.h"
 #include "Porvan/GameState/States.h"
 #include "Porvan/Init/IStartupService.h"
 
@@ -54,8 +59,17 @@ void GameInit::LoadLevel() {
 Routine GameInit::Process() {
     for (const Handle<SceneObject>& object : services)
         co_await Run(object);
+    StartRoutine(Prefetch(IsFirstTime() ? tutorial->sceneName : SceneLoader::MenuSceneName));
     co_await WaitSeconds{SecondsAfterServices};
     LoadLevel();
+}
+
+Routine GameInit::Prefetch(std::string scene) {
+    // A little each frame, so that the splash stays smooth.
+    constexpr std::chrono::milliseconds TimeAFrame{5};
+    AssetPrefetch prefetch(GetScene().Scope().Resolve<Assets>(), "scenes/" + scene + ".json");
+    while (prefetch.Step(TimeAFrame))
+        co_await NextFrame{};
 }
 
 Routine GameInit::Run(Handle<SceneObject> object) {

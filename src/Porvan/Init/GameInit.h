@@ -30,6 +30,8 @@ private:
     void OnStart() override { StartRoutine(Process()); }
     Engine::Routine Process();
     Engine::Routine Run(Engine::Handle<Engine::SceneObject> object);
+    /// Loads the assets of the scene that comes next while the start waits.
+    Engine::Routine Prefetch(std::string scene);
 
     ZSystem::GameState::IGameStateMachine* stateMachine = nullptr;
     OstrelScript::Services::IProgressManager* progressManager = nullptr;

@@ -1,3 +1,4 @@
+#include "Engine/Assets/AssetPrefetch.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Reflection/TypeRegistry.h"
@@ -185,6 +186,35 @@ TEST_F(SceneReader, AMistakeNamesTheFileThePlaceAndWhatWasExpected) {
     for (const auto& mistake : cases)
         EXPECT_THAT([&] { world.Load(mistake.first); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(mistake.second)));
+}
+
+TEST_F(SceneReader, APrefetchLoadsWhatTheSceneAndItsTemplatesNameAndLeavesMistakesToTheLoad) {
+    world.AddContent("a.json", R"({"$type": "Note"})");
+    world.AddContent("b.json", R"({"$type": "Note", "next": {"$asset": "a"}})");
+    world.AddContent("c.json", R"({"$type": "Note"})");
+    world.AddContent("d.json", R"({"$type": "Note"})");
+    world.AddContent("broken.json", R"({"$type": "Note", "next": 1})");
+    world.AddContent("box.json", R"({"$parameters": {"note": {"$asset": "d"}}, "components": [
+        {"$type": "Panel", "note": "@note"}], "children": [{"components": [{"$type": "Panel", "note": {"$asset": "c"}}]}]})");
+    world.AddContent("scenes/Next.json", R"({"objects": [
+        {"name": "Box", "$template": "box", "$with": {"note": {"$asset": "b"}}},
+        {"name": "Gone", "$template": "missing"},
+        {"name": "Bad", "components": [{"$type": "Panel", "note": {"$asset": "broken"}}]}]})");
+
+    Assets& assets = world.Resolve<Assets>();
+    AssetPrefetch prefetch(assets, "scenes/Next.json");
+    int steps = 1;
+    while (prefetch.Step(std::chrono::microseconds(0)))
+        ++steps;
+    // One a step; "a" comes with "b".
+    EXPECT_EQ(steps, 6);
+    EXPECT_THAT(assets.LoadedJsonFiles(), testing::IsSupersetOf({"a.json", "b.json", "c.json", "d.json", "box.json"}));
+    EXPECT_THAT(assets.LoadedJsonFiles(), testing::Not(testing::Contains("broken.json")));
+    EXPECT_THAT([&] { world.App().Scenes().LoadScene("Next"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("missing")));
+
+    AssetPrefetch nothing(assets, "scenes/None.json");
+    EXPECT_FALSE(nothing.Step(std::chrono::microseconds(0)));
 }
 
 }
