@@ -84,6 +84,12 @@ public:
         }
     }
 
+    /// The start lasts until a second of frames has shown a scene.
+    void CountStart(const Frame& frame) {
+        if (!IsEmpty(frame.views) && ++sceneFrames == FramesOfAStart)
+            pipelines.EndStart();
+    }
+
     std::size_t ProgramCount() const { return surfaces.ProgramCount() + sheetPrograms.Count(); }
 
     GlUploads uploads;
@@ -93,6 +99,7 @@ public:
 private:
     /// A frame spends at most about this long preparing pipelines, besides the one it has begun.
     static constexpr std::chrono::milliseconds WarmingTime{4};
+    static constexpr int FramesOfAStart = 60;
 
     /// Where the views are drawn before they reach the output: prepared for this frame, or released.
     struct SceneTargets {
@@ -288,6 +295,7 @@ private:
     Texture picture{Image(1, 1)};
     Texture coverage{Image(1, 1, PixelFormat::Alpha8)};
     bool copiesToWarm = false;
+    int sceneFrames = 0;
 };
 
 GlDevice::GlDevice() : painter(std::make_unique<Painter>()) {}
@@ -306,6 +314,7 @@ void GlDevice::Remember(std::string path) {
 void GlDevice::Draw(const Frame& frame) {
     painter->Warm(frame, WindowFramebuffer);
     painter->Paint(frame, WindowFramebuffer);
+    painter->CountStart(frame);
     painter->pipelines.Save();
 }
 

@@ -58,7 +58,7 @@ GlPipelines::GlPipelines(std::string path) : path(std::move(path)) {
 }
 
 bool GlPipelines::Note(const Pipeline& pipeline) {
-    if (std::ranges::find(used, pipeline) != used.end())
+    if (!isStarting || std::ranges::find(used, pipeline) != used.end())
         return false;
     used.push_back(pipeline);
     changed = true;
@@ -85,9 +85,9 @@ void GlPipelines::Save() {
             text += pipeline.Text() + '\n';
     };
     std::ranges::for_each(used, keep);
-    for (const Pipeline& pipeline : earlier) {
-        if (std::ranges::find(used, pipeline) == used.end())
-            keep(pipeline);
+    for (std::size_t i = taken; i < earlier.size(); ++i) {
+        if (std::ranges::find(used, earlier[i]) == used.end())
+            keep(earlier[i]);
     }
 
     // Written beside and moved over, so that a reader never finds half a record.

@@ -39,8 +39,10 @@ struct Pipeline {
     static std::optional<Pipeline> Parse(std::string_view line);
 };
 
-/// The pipelines drawn with, kept in a file from one run to the next, so that a run can prepare those of the last
-/// before it needs them. The file is a cache: a missing, damaged or unwritable one costs time, never a picture.
+/// The pipelines that a start draws with, kept in a file from one run to the next, so that a run can prepare those of
+/// the last while its splash shows. Only the start is recorded: preparing what a whole session drew would fill the
+/// memory with programs that the next one may never use. The file is a cache: a missing, damaged or unwritable one
+/// costs time, never a picture.
 class GlPipelines {
 public:
     /// A record that keeps nothing.
@@ -48,15 +50,19 @@ public:
     /// Reads what an earlier run drew with.
     explicit GlPipelines(std::string path);
 
-    /// Returns whether this run had not used it before. The record then needs saving.
+    /// Returns whether it is new to the record of this start, which then needs saving.
     bool Note(const Pipeline& pipeline);
+    /// What is drawn with from now on is not recorded.
+    void EndStart() { isStarting = false; }
     /// The next of an earlier run's pipelines that this run has neither drawn with nor prepared, in the order that they
     /// were first used.
     std::optional<Pipeline> TakeNextToPrepare();
     std::size_t ToPrepare() const { return earlier.size() - taken; }
 
-    /// Writes the record if it has changed: this run's pipelines first, then the others of earlier runs. A failure is
-    /// logged once and stops further writes.
+    /// Writes the record if it has changed: this start's pipelines first, then those of the earlier record that this
+    /// run has not come to yet. Those it prepared and never drew with are left out, so that the record follows what is
+    /// played and does not keep a run's memory full of programs it will not use. A failure is logged once and stops
+    /// further writes.
     void Save();
 
     /// Pipelines beyond this are forgotten, the least recent first.
@@ -68,6 +74,7 @@ private:
     std::vector<Pipeline> earlier;
     std::size_t taken = 0;
     bool changed = false;
+    bool isStarting = true;
 };
 
 }

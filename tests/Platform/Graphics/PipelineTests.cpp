@@ -40,15 +40,26 @@ TEST(PipelineRecord, ReadsBackWhatItWroteAndSkipsWhatIsNotAPipeline) {
     std::ofstream(path, std::ios::app)
         << "Surface 30c3 Solid\nSurface 3g Solid None\nSky 0 Backdrop None extra\n"
         << "Kettle 0 Solid None\nSheet 3 Overlay Coverage\n\xff\xfe\nSheet 3 Overlay Coverage\n";
+    {
+        GlPipelines record(path);
+        EXPECT_EQ(record.ToPrepare(), 3u);
+        // What this run draws with first needs no preparing, and comes first in the next record.
+        record.Note(text);
+        EXPECT_EQ(record.TakeNextToPrepare(), shadow);
+        EXPECT_EQ(record.TakeNextToPrepare(), wall);
+        EXPECT_EQ(record.TakeNextToPrepare(), std::nullopt);
+        record.Note(wall);
+        record.Save();
+    }
+    // The shadow was prepared and never drawn with.
+    EXPECT_EQ(Contents(path), "Sheet 3 Overlay Coverage\nSurface 30c3 Solid Repeated\n");
+
     GlPipelines record(path);
-    EXPECT_EQ(record.ToPrepare(), 3u);
-    // What this run draws with first needs no preparing, and comes first in the next record.
-    record.Note(text);
-    EXPECT_EQ(record.TakeNextToPrepare(), shadow);
-    EXPECT_EQ(record.TakeNextToPrepare(), wall);
-    EXPECT_EQ(record.TakeNextToPrepare(), std::nullopt);
+    record.Note(shadow);
+    record.EndStart();
+    EXPECT_FALSE(record.Note({.shader = Sky, .pass = Backdrop}));
     record.Save();
-    EXPECT_EQ(Contents(path), "Sheet 3 Overlay Coverage\nShadow 0 Depth None\nSurface 30c3 Solid Repeated\n");
+    EXPECT_EQ(Contents(path), "Shadow 0 Depth None\nSheet 3 Overlay Coverage\nSurface 30c3 Solid Repeated\n");
 }
 
 TEST(PipelineRecord, KeepsTheMostRecentAndGivesUpQuietlyWhereItCannotWrite) {
