@@ -29,6 +29,12 @@ public:
         }
     }
 
+    /// Starts bringing the client into the cache, for a loop that calls it soon.
+    void Prefetch() const {
+        __builtin_prefetch(lifetime.get());
+        __builtin_prefetch(target);
+    }
+
 private:
     const Engine::Object* AsObject() const { return dynamic_cast<const Engine::Object*>(target); }
 
