@@ -6,6 +6,7 @@
 #include "Engine/Core/WallClock.h"
 #include "Engine/Files/DiskFileSystem.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Platform/FolderLock.h"
 #include "Platform/Modules.h"
 #include "Platform/Services/Services.h"
@@ -13,6 +14,7 @@
 #include "Platform/Window/Window.h"
 
 #include <filesystem>
+#include <malloc.h>
 
 namespace Platform {
 
@@ -43,6 +45,9 @@ Application::Host MakeHost(Window& window, Folders folders, AudioDevice::Output 
 }
 
 int Run(const char* title, RegisterGame game) {
+    // A fixed threshold, so that large blocks always go back to the system when freed: glibc would otherwise raise it
+    // after the quality test's large frees and keep the next ones in a heap that cannot shrink.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const bool ended = Guarded(nullptr, [&] {
         const Folders folders = Folders::ForUser(ContentFolder());
         // Two copies would write over each other's progress, and could part a save from its key.
@@ -55,6 +60,8 @@ int Run(const char* title, RegisterGame game) {
         Window window(title);
         window.Device().Remember(folders.cache + "/pipelines");
         Application application(MakeHost(window, folders, AudioDevice::Output::Speakers, game));
+        // What a scene and its first frames needed only once, the shader compiler's above all, goes back.
+        const auto trimmed = application.Scenes().OnSceneLoaded.Subscribe([](Scene&) { malloc_trim(0); });
         application.Start();
         MainLoop(window, application).Run();
     });
