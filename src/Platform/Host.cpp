@@ -60,7 +60,7 @@ int Run(const char* title, RegisterGame game) {
         Window window(title);
         window.Device().Remember(folders.cache + "/pipelines");
         Application application(MakeHost(window, folders, AudioDevice::Output::Speakers, game));
-        // What a scene and its first frames needed only once, the shader compiler's above all, goes back.
+        // What the last scene and the shader compiler have freed goes back to the system.
         const auto trimmed = application.Scenes().OnSceneLoaded.Subscribe([](Scene&) { malloc_trim(0); });
         application.Start();
         MainLoop(window, application).Run();

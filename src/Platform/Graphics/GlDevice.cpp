@@ -50,9 +50,10 @@ public:
         glDepthFunc(GL_LEQUAL);
         // Everything blended arrives premultiplied; what only adds light has no alpha.
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        geometry.vertices.resize(3);
-        geometry.indices = {0, 1, 2};
-        stand.Exchange(geometry);
+        Geometry triangle;
+        triangle.vertices.resize(3);
+        triangle.indices = {0, 1, 2};
+        stand.Exchange(triangle);
         card.Add({.rect = {{0, 0}, {1, 1}}});
     }
 
@@ -289,7 +290,6 @@ private:
     GlTarget warmTarget;
 
     // What pipelines are prepared with.
-    Geometry geometry;
     Mesh stand;
     DrawList card;
     Texture picture{Image(1, 1)};
