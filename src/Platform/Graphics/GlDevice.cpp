@@ -71,6 +71,8 @@ public:
     /// Prepares pipelines of earlier runs for a while. What it draws covers no pixel, and the next paint draws all of
     /// the targets again.
     void Warm(const Frame& frame, GLuint output) {
+        if (pipelines.ToPrepare() == 0 && !copiesToWarm)
+            return;
         const auto start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - start < WarmingTime) {
             if (const std::optional<Pipeline> next = pipelines.TakeNextToPrepare()) {
@@ -87,7 +89,7 @@ public:
 
     /// The start lasts until a second of frames has shown a scene.
     void CountStart(const Frame& frame) {
-        if (!IsEmpty(frame.views) && ++sceneFrames == FramesOfAStart)
+        if (sceneFrames < FramesOfAStart && !IsEmpty(frame.views) && ++sceneFrames == FramesOfAStart)
             pipelines.EndStart();
     }
 
