@@ -23,9 +23,10 @@ void DissolveBehaviour::Dissolve(float duration) {
 }
 
 Engine::Routine DissolveBehaviour::Run(float duration) {
+    // The last step may pass the end by up to a frame; the end value below settles it.
     for (float elapsed = 0; elapsed <= duration;) {
         elapsed += GetTime().DeltaTime();
-        Show(duration > 0 ? Engine::Clamp01(elapsed / duration) : 1);
+        Show(duration > 0 ? elapsed / duration : 1);
         co_await Engine::NextFrame{};
     }
     Show(1);

@@ -75,5 +75,28 @@ TEST(DissolveTest, RunsToExactlyItsEndEitherWayAndInNoTime) {
     }
 }
 
+// 0.11 s is not a whole number of frames, so the last frame of the run passes the end before the end value settles it.
+TEST(DissolveTest, PassesItsEndInTheLastFrameOfTheRunAndThenSettles) {
+    for (const bool reverse : {false, true}) {
+        Testing::RoomWorld world;
+        world.LoadObjects(fmt::format(R"({{ "name": "Card", "$id": "card", "components": [{{ "$type": "Box" }},
+            {{ "$type": "DissolveBehaviour", "meshRenderer": {{ "$ref": "card" }}, "reverse": {} }},
+            {{ "$type": "ZScriptObject", "script": [
+              {{ "$type": "DissolveCard", "dissolveBehaviour": {{ "$ref": "card" }}, "duration": 0.11 }}] }}] }})",
+                                      reverse));
+        const Engine::Material& material = world.Get<Engine::Renderer>("Card").GetMaterial();
+        std::vector<float> shown;
+        for (int frame = 0; frame < 20; ++frame) {
+            world.Step();
+            shown.push_back(material.dissolve);
+        }
+        const auto past = std::ranges::find_if(shown, [&](float amount) { return reverse ? amount < 0 : amount > 1; });
+        ASSERT_NE(past, shown.end()) << "never passed its end";
+        EXPECT_NEAR(*past, reverse ? 1 - 7.0f / 6.6f : 7.0f / 6.6f, 0.01f);
+        EXPECT_EQ(*std::next(past), reverse ? 0 : 1);
+        EXPECT_EQ(shown.back(), reverse ? 0 : 1);
+    }
+}
+
 }
 }
