@@ -191,7 +191,7 @@ TEST_F(StoryTest, AMonologClosesByItselfAlsoAfterAReload) {
     EXPECT_TRUE(Monolog().IsOpen());
     EXPECT_EQ(TextOf("Monolog/Panel/Text"), "Second");
     EXPECT_TRUE(TakesTaps());
-    StepSeconds(5);
+    StepSeconds(Resolve<Text::TextSettings>().monologDuration);
     EXPECT_FALSE(IsShown("Monolog"));
 }
 
@@ -279,7 +279,7 @@ TEST_F(StoryTest, ARemarkStaysOnScreenForItsOwnTimeAndGoesWithItsTarget) {
     remarks.Show("Short", &target.GetTransform());
     StepSeconds(1.5f);
     remarks.Show(std::string(50, 'n'), &target.GetTransform());
-    StepSeconds(2.9f);
+    StepSeconds(Resolve<Text::TextSettings>().showTimePerCharacter * 50 - 0.1f);
     constexpr std::string_view holder = "FloatingText/Anchor/Holder";
     ASSERT_TRUE(IsShown(holder));
     EXPECT_NEAR(hand.CenterOf(holder).x + Get<Engine::RectTransform>(holder).Size().x / 2, 1040, 1);

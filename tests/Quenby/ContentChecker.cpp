@@ -79,6 +79,16 @@ std::vector<std::string> JumpTargetsOf(const ClassInfo& type, void* object, cons
     return {};
 }
 
+/// Of the script entries whose terms show for a while.
+std::optional<ContentChecker::TimedLine::Kind> LineKindOf(std::string_view type) {
+    using enum ContentChecker::TimedLine::Kind;
+    if (type == "MonologShow" || type == "MonologShowRandom")
+        return Monolog;
+    if (type == "TextFloatingShow" || type == "TextFloatingShowRandom")
+        return Remark;
+    return std::nullopt;
+}
+
 /// Whether a continued level would differ if it had no GUID.
 bool IsSaver(Component& component, const ClassInfo& type) {
     if (Flag(type, dynamic_cast<void*>(&component), "doNotSave") == true)
@@ -178,8 +188,8 @@ void ContentChecker::CheckTemplate(const Template& source) {
     if (!source.Path().empty() && !checkedTemplates.insert(source.Path()).second)
         return;
     // It may be met in the middle of a component.
-    auto outer =
-        std::tuple(std::exchange(file, source.File()), std::exchange(place, {}), std::exchange(jumpTargets, {}));
+    auto outer = std::tuple(std::exchange(file, source.File()), std::exchange(place, {}),
+                            std::exchange(jumpTargets, {}), std::exchange(lineKind, std::nullopt));
     // Read and never admitted, because its services may be those of another scene.
     SceneObject& object = game.GetScene().CreateObject("");
     try {
@@ -190,7 +200,7 @@ void ContentChecker::CheckTemplate(const Template& source) {
         Report(exception.what());
     }
     object.DestroyImmediate();
-    std::tie(file, place, jumpTargets) = std::move(outer);
+    std::tie(file, place, jumpTargets, lineKind) = std::move(outer);
 }
 
 void ContentChecker::CheckLevelPart(Component& component) {
@@ -208,6 +218,12 @@ void ContentChecker::CheckComponent(const Component& component) {
     jumpTargets.clear();
     VisitObject(component);
     CheckLabels(component);
+    if (const auto* trigger = dynamic_cast<const Triggers::ItemTrigger*>(&component)) {
+        if (trigger->noItemResponse)
+            AddTimedLine(TimedLine::Kind::Remark, trigger->noItemTerm);
+        if (trigger->otherItemResponse)
+            AddTimedLine(TimedLine::Kind::Remark, trigger->otherItemsTerm);
+    }
 }
 
 void ContentChecker::CheckLabels(const Component& component) {
@@ -239,17 +255,30 @@ void ContentChecker::CheckTerm(const LocalizedString& text) {
     }
 }
 
+void ContentChecker::AddTimedLine(TimedLine::Kind kind, const LocalizedString& text) {
+    if (!text.IsEmpty())
+        timedLines.insert({kind, text.ToString()});
+}
+
 void ContentChecker::VisitObject(const Object& object) {
     const RegisteredType* type = assets.Types().Find(typeid(object));
     if (!type || !visiting.insert(&object).second)
         return;
+    const std::optional<TimedLine::Kind> outerKind = lineKind;
+    if (const auto kind = LineKindOf(type->name))
+        lineKind = kind;
     VisitFields(*type->Class(), dynamic_cast<void*>(const_cast<Object*>(&object)));
+    lineKind = outerKind;
     visiting.erase(&object);
 }
 
 void ContentChecker::VisitFields(const ClassInfo& type, void* object) {
-    if (type.id == TypeId::Of<LocalizedString>())
-        return CheckTerm(*static_cast<LocalizedString*>(object));
+    if (type.id == TypeId::Of<LocalizedString>()) {
+        const auto& text = *static_cast<const LocalizedString*>(object);
+        if (lineKind)
+            AddTimedLine(*lineKind, text);
+        return CheckTerm(text);
+    }
     for (const FieldInfo& field : type.fields) {
         for (std::string& label : JumpTargetsOf(type, object, field))
             jumpTargets.insert(std::move(label));
