@@ -157,16 +157,17 @@ private:
         if (arguments) {
             const ValueReader::Step step(reader, *arguments);
             reader.Expect(arguments->is_object(), "values by the names of parameters", *arguments);
-            std::vector<std::string_view> known;
-            if (declared && declared->is_object()) {
-                for (const auto& [name, value] : declared->items())
-                    known.push_back(name);
-            }
+            const bool declares = declared && declared->is_object();
             for (const auto& [name, value] : arguments->get_ref<const Json::object_t&>()) {
-                if (std::ranges::find(known, name) == known.end()) {
-                    const ValueReader::Step at(reader, value);
-                    reader.FailUnknown("parameter", name, source.File(), known);
+                if (declares && declared->contains(name))
+                    continue;
+                std::vector<std::string_view> known;
+                if (declares) {
+                    for (const auto& [parameter, unused] : declared->get_ref<const Json::object_t&>())
+                        known.push_back(parameter);
                 }
+                const ValueReader::Step at(reader, value);
+                reader.FailUnknown("parameter", name, source.File(), known);
             }
         }
         try {

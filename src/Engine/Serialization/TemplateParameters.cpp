@@ -50,8 +50,8 @@ Json Substituted(const Json& node, const Json& values) {
             else if (elements->is_array())
                 list.insert(list.end(), elements->begin(), elements->end());
             else
-                throw ParameterError(std::string(name), fmt::format("{} needs a list, found {}", Describe(element),
-                                                                    Describe(*elements)));
+                throw ParameterError(std::string(name),
+                                     fmt::format("{} needs a list, found {}", Describe(element), Describe(*elements)));
         }
         return list;
     }
@@ -89,7 +89,9 @@ Json WithParameters(const Json& description, const Json* arguments) {
 ParameterSource TraceParameters(const Json& description, const Json* arguments, const JsonPath& filledIn) {
     const Json values = ValuesOf(description, arguments);
     ParameterSource source;
-    const auto rest = [&](std::size_t from) { return JsonPath(filledIn.begin() + static_cast<std::ptrdiff_t>(from), filledIn.end()); };
+    const auto rest = [&](std::size_t from) {
+        return JsonPath(filledIn.begin() + static_cast<std::ptrdiff_t>(from), filledIn.end());
+    };
     const Json* node = &description;
     for (std::size_t i = 0;; ++i) {
         std::string_view name;

@@ -13,7 +13,8 @@ Json WithParameters(const Json& description, const Json* arguments);
 
 class ParameterError : public Error {
 public:
-    ParameterError(std::string parameter, const std::string& message) : Error(message), parameter(std::move(parameter)) {}
+    ParameterError(std::string parameter, const std::string& message)
+        : Error(message), parameter(std::move(parameter)) {}
 
     std::string parameter;
 };

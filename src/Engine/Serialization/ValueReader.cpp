@@ -36,6 +36,12 @@ std::optional<long long> AsInteger(const Json& node) {
     return node.get<long long>();
 }
 
+/// "; the nearest is "size"", or nothing when no name is near.
+std::string Nearest(std::string_view name, std::span<const std::string_view> known) {
+    const auto nearest = NearestName(name, known);
+    return nearest ? fmt::format("; the nearest is \"{}\"", *nearest) : "";
+}
+
 template <class T>
 T& As(void* value) {
     return *static_cast<T*>(value);
@@ -68,8 +74,8 @@ void ValueReader::FailUnknown(std::string_view kind, std::string_view name, std:
     std::string message = fmt::format("no {} \"{}\"", kind, name);
     if (!owner.empty())
         message.append(" in ").append(owner);
-    if (const auto nearest = NearestName(name, known))
-        message += fmt::format("; the nearest is \"{}\"", *nearest);
+    if (const std::string nearest = Nearest(name, known); !nearest.empty())
+        message += nearest;
     else if (listKnown && known.empty())
         message += ", which has none";
     else if (listKnown)
@@ -188,9 +194,8 @@ void ValueReader::ReadEnum(const IntegerShape& shape, void* value, const Json& n
             std::vector<std::string_view> names;
             for (const auto& [name, unused] : info.values)
                 names.push_back(name);
-            const auto nearest = one.is_string() ? NearestName(ReadText(one), names) : std::nullopt;
             Fail(fmt::format("expected one of {}, found {}{}", fmt::join(names, ", "), Describe(one),
-                             nearest ? fmt::format("; the nearest is \"{}\"", *nearest) : ""));
+                             one.is_string() ? Nearest(ReadText(one), names) : ""));
         }
         return *number;
     };
@@ -325,7 +330,7 @@ void ValueReader::ReadObject(const RegisteredType& type, Object& object, const J
     ReadRecord(info, whole, node, ownMember);
     // An overridden component is read more than once.
     if (info.onLoaded && std::ranges::find(loaded, whole, &Loaded::object) == loaded.end())
-        loaded.push_back({whole, info.onLoaded, scope, &node});
+        loaded.push_back({whole, info.onLoaded, {scope, &node}});
 }
 
 void ValueReader::Finish() {
@@ -333,7 +338,7 @@ void ValueReader::Finish() {
         try {
             one.onLoaded(one.object);
         } catch (const std::exception& exception) {
-            throw Error("{}: {}", FindWrittenPlace(*one.scope, *one.node).text, exception.what());
+            throw Error("{}: {}", FindWrittenPlace(*one.place.scope, *one.place.node).text, exception.what());
         }
     }
 }

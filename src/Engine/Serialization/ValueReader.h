@@ -82,22 +82,19 @@ public:
     }
 
 private:
-    struct Loaded {
-        void* object;
-        void (*onLoaded)(void*);
-        const IdScope* scope;
-        const Json* node;
-    };
-
     struct Place {
         const IdScope* scope;
         const Json* node;
     };
 
+    struct Loaded {
+        void* object;
+        void (*onLoaded)(void*);
+        Place place;
+    };
+
     /// Where the innermost node being read was written.
     std::string PlaceText() const;
-    /// The innermost node being read, as its author wrote it.
-    const Json& Written() const;
     Assets& GetAssets() const;
 
     void ReadInteger(const IntegerShape& shape, void* value, const Json& node);

@@ -117,9 +117,8 @@ WrittenPlace FindWrittenPlace(const IdScope& start, const Json& startNode) {
         if (scope->unfilled) {
             ParameterSource source = TraceParameters(*scope->unfilled, scope->arguments, *path);
             root = scope->unfilled;
-            const Json* given =
-                scope->arguments && scope->outer ? FindMember(*scope->arguments, source.parameter) : nullptr;
-            if (given) {
+            const bool isGiven = !source.parameter.empty() && scope->arguments && scope->outer;
+            if (const Json* given = isGiven ? FindMember(*scope->arguments, source.parameter) : nullptr) {
                 std::vector<std::string> overridden;
                 PlaceWriter(*scope, *root, overridden).Write(source.written);
                 templates.insert(templates.end(), overridden.rbegin(), overridden.rend());

@@ -200,8 +200,10 @@ TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThroug
         "components": [{"$type": "Dial", "turns": 1}]}]})");
     world.AddContent("wrap.json", R"({"name": "Wrap", "$parameters": {"turns": 1}, "children": [{"name": "In",
         "$template": "lamp", "$overrides": {"bulb": {"components": [{"$type": "Dial", "turns": "@turns"}]}}}]})");
-    world.AddContent("brokenLamp.json", R"({"name": "Lamp", "children": [{"components": [{"$type": "Dial", "turnz": 1}]}]})");
-    world.AddContent("moody.json", R"({"$parameters": {"mood": 3}, "components": [{"$type": "Panel", "mood": "@mood"}]})");
+    world.AddContent("brokenLamp.json",
+                     R"({"name": "Lamp", "children": [{"components": [{"$type": "Dial", "turnz": 1}]}]})");
+    world.AddContent("moody.json",
+                     R"({"$parameters": {"mood": 3}, "components": [{"$type": "Panel", "mood": "@mood"}]})");
     world.AddContent("tail.json", R"({"$parameters": {"then": []}, "components": [{"$type": "Panel",
         "amounts": ["@then...", {"$type": "Fixed", "valu": 9}]}]})");
     const std::string whole = "expected a whole number from -2147483648 to 2147483647";
@@ -249,7 +251,8 @@ TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThroug
          R"(scenes/Test.json: Hall.$overrides.bulb/pickup.$with.mood (in lamp.json, then pickup.json): expected one of Calm, Cross, found "Crss"; the nearest is "Cross")"},
         {R"([{"name": "Hall", "$template": "lamp", "$overrides": {"bulb": {"children": [
             {"components": [{"$type": "Dial", "turns": "x"}]}]}}}])",
-         R"(scenes/Test.json: Hall.$overrides.bulb.children[0]/Dial.turns (in lamp.json): )" + whole + R"(, found "x")"},
+         R"(scenes/Test.json: Hall.$overrides.bulb.children[0]/Dial.turns (in lamp.json): )" + whole +
+             R"(, found "x")"},
         {R"([{"name": "W", "$template": "wrap", "$with": {"turns": "x"}}])",
          R"(scenes/Test.json: W.$with.turns (in wrap.json, then lamp.json): )" + whole + R"(, found "x")"},
         {R"([{"name": "Hall", "$template": "lamp", "$overrides": {"bulp": {}}}])",
@@ -257,6 +260,10 @@ TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThroug
     };
     for (const auto& [scene, message] : cases)
         EXPECT_THAT([&] { world.Load(scene); }, testing::ThrowsMessage<Error>(testing::StrEq(message))) << scene;
+    // What is found wrong once the scene is made names objects in the same way.
+    world.Load(R"([{}, {"name": "Hall", "children": [{"name": "Lamp"}, {"components": [{"$type": "Dial"}]}]}])");
+    EXPECT_EQ(world.GetScene().Roots()[0]->Path(), "objects[0]");
+    EXPECT_EQ(world.GetScene().FindComponent<Dial>()->Owner().Path(), "Hall.children[1]");
 }
 
 TEST_F(SceneReader, APrefetchLoadsWhatTheSceneAndItsTemplatesNameAndLeavesMistakesToTheLoad) {
