@@ -59,6 +59,11 @@ TEST(Content, EachKindOfMistakeIsFound) {
     const std::string sign = R"({ "components": [ { "$type": "Text", "term": "fixture/hello" } ] })";
     const std::pair<Files, std::string> cases[] = {
         {{{"unused.json", R"({ "components": [ { "$type": "Box", "sise": 1 } ] })"}}, R"(no field "sise")"},
+        {{{"box.json", R"({ "$parameters": { "then": [] }, "components": [
+             { "$type": "ZScriptObject", "$guid": null, "script": [ "@then..." ] } ] })"},
+          {"user.json",
+           R"({ "$template": "box", "$with": { "then": [ { "$type": "WaitForTrigger", "Triger": null } ] } })"}},
+         R"(user.json: user.$with.then[0] (in box.json): no field "Triger" in WaitForTrigger; the nearest is "Trigger")"},
         {{{"paint.json", R"({ "$type": "Material", "texture": { "$asset": "gone.png" } })"}}, "gone.png: no such file"},
         {{{"torn.png", "no picture"}}, "torn.png: "},
         {Script(R"({ "$type": "WaitForTrigger", "Trigger": { "$ref": "gone" } })"), R"(nothing has the $id "gone")"},

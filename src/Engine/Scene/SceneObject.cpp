@@ -21,7 +21,11 @@ SceneObject::~SceneObject() {
 }
 
 std::string SceneObject::Path() const {
-    return parent ? parent->Path() + '/' + name : name;
+    if (!name.empty())
+        return parent ? parent->Path() + '/' + name : name;
+    // As a scene file writes an object without a name.
+    const int index = SiblingIndex();
+    return parent ? fmt::format("{}.children[{}]", parent->Path(), index) : fmt::format("objects[{}]", index);
 }
 
 void SceneObject::SetLayer(int newLayer) {

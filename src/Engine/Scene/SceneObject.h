@@ -33,7 +33,8 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
-    /// The names from the root down, joined by '/'.
+    /// The names from the root down, joined by '/'. One without a name is its place among the others: "objects[0]",
+    /// "Hall.children[2]".
     std::string Path() const;
     InstanceId GetInstanceId() const { return id; }
     Scene& GetScene() const { return *scene; }

@@ -3,7 +3,9 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Serialization/TemplateParameters.h"
 #include "Engine/Serialization/ValueReader.h"
+#include "Engine/Serialization/WrittenPlace.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +16,17 @@ namespace {
 constexpr int MaximumObjects = 100'000;
 constexpr int MaximumDepth = 128;
 
+constexpr std::array<std::string_view, 3> SceneMembers{"objects", "scenes", "$comment"};
 constexpr std::array<std::string_view, 14> ObjectMembers{"name",       "position", "rotation",  "scale",  "components",
                                                          "children",   "$id",      "$template", "active", "layer",
                                                          "$overrides", "$guid",    "$comment",  "$with"};
+
+/// Where the template declares a parameter.
+std::string DeclaredPlace(const Template& source, const std::string& parameter) {
+    IdScope own{source.Root(), source.File()};
+    own.holds = IdScope::Holds::AnObject;
+    return FindWrittenPlace(own, source.Root().at("$parameters").at(parameter)).text;
+}
 
 /// Works in two passes, so that a link can point anywhere: first every object and component is made, then the fields
 /// of the components are read.
@@ -27,12 +37,13 @@ public:
 
     void ReadScene(Scene& scene, std::vector<std::string>* buildOrder) {
         const Json& root = scopes.front().root;
+        scopes.front().holds = IdScope::Holds::Objects;
         reader.Expect(root.is_object(), R"(an object with "objects")", root);
         for (const auto& [name, member] : root.items()) {
             if (name == "scenes" && buildOrder)
                 *buildOrder = reader.Read<std::vector<std::string>>(member);
             else if (name != "objects" && name != "$comment")
-                reader.Fail(fmt::format("no field \"{}\" in a scene", name));
+                reader.FailUnknown("field", name, "a scene", SceneMembers);
         }
         for (const Json& node : List(root, "objects"))
             Fill(scene.CreateObject(""), node, scopes.front());
@@ -40,6 +51,10 @@ public:
     }
 
     void ReadTemplate(const Template& source, SceneObject& object) {
+        IdScope& scope = scopes.front();
+        scope.holds = IdScope::Holds::AnObject;
+        if (&scope.root != &source.Root())
+            scope.unfilled = &source.Root();
         openTemplates.push_back(&source);
         object.SetName(source.Name());
         Fill(object, scopes.front().root, scopes.front());
@@ -62,7 +77,7 @@ private:
 
     /// Applies a description to an object: a new one, or one of a template that is being overridden.
     void Fill(SceneObject& object, const Json& node, IdScope& scope) {
-        reader.MoveTo(scope, &object);
+        reader.MoveTo(scope, node);
         reader.Expect(node.is_object(), "an object", node);
         if (++objectCount > MaximumObjects || ++depth > MaximumDepth)
             reader.Fail("too many objects, or nested too deeply");
@@ -72,7 +87,7 @@ private:
             object.SetName(std::move(*name));
         for (const auto& [name, member] : node.get_ref<const Json::object_t&>()) {
             if (std::ranges::find(ObjectMembers, name) == ObjectMembers.end())
-                reader.Fail(fmt::format("no field \"{}\" in a scene object", name));
+                reader.FailUnknown("field", name, "a scene object", ObjectMembers);
         }
 
         IdScope* inner = node.contains("$template") ? &FillFromTemplate(object, node, scope) : nullptr;
@@ -81,34 +96,37 @@ private:
         if (const Json* overrides = FindMember(node, "$overrides")) {
             if (!inner)
                 reader.Fail(R"("$overrides" needs a "$template")");
-            Override(object, *overrides, scope, *inner);
+            Override(*overrides, scope, *inner);
         }
 
-        reader.MoveTo(scope, &object);
+        reader.MoveTo(scope, node);
         ReadOwnFields(object, node);
         ReadMarks(object, object, node, scope, inner);
         for (const Json& component : List(node, "components"))
             AddComponent(object, component, scope);
-        reader.MoveTo(scope, &object);
+        reader.MoveTo(scope, node);
         for (const Json& child : List(node, "children"))
             Fill(object.GetScene().CreateObject("", &object), child, scope);
         --depth;
     }
 
     IdScope& FillFromTemplate(SceneObject& object, const Json& node, IdScope& scope) {
-        const std::string path = reader.ReadMember<std::string>(node, "$template").value_or("");
-        const Template& source = reader.Placed([&]() -> Template& { return assets.Load<Template>(path); });
-        if (std::ranges::count(openTemplates, &source) > 0)
-            reader.Fail(fmt::format("the template \"{}\" includes itself", path));
+        const Template& source = LoadTemplate(*FindMember(node, "$template"));
         const bool hasName = !object.Name().empty();
         if (!hasName)
             object.SetName(source.Name());
 
         const Json* description = &source.Root();
-        if (const Json* arguments = FindMember(node, "$with"); arguments || description->contains("$parameters"))
-            description = &reader.Placed([&]() -> const Json& { return source.WithArguments(arguments); });
+        const Json* arguments = FindMember(node, "$with");
+        if (arguments || description->contains("$parameters"))
+            description = &FillIn(source, arguments);
 
         IdScope& inner = scopes.emplace_back(*description, source.File(), &scope);
+        inner.holds = IdScope::Holds::AnObject;
+        if (description != &source.Root()) {
+            inner.unfilled = &source.Root();
+            inner.arguments = arguments;
+        }
         inner.guidPrefix = scope.guidPrefix;
         if (&node == &scope.root)
             scope.base = &inner;
@@ -123,18 +141,60 @@ private:
         return inner;
     }
 
-    void Override(SceneObject& instance, const Json& overrides, IdScope& scope, IdScope& inner) {
-        reader.MoveTo(scope, &instance);
+    const Template& LoadTemplate(const Json& mark) {
+        const ValueReader::Step step(reader, mark);
+        const std::string path(reader.ReadText(mark));
+        const Template& source = reader.Placed([&]() -> Template& { return assets.Load<Template>(path); });
+        if (std::ranges::count(openTemplates, &source) > 0)
+            reader.Fail(fmt::format("the template \"{}\" includes itself", path));
+        return source;
+    }
+
+    /// The template's description with the instance's arguments, or its defaults, in place of its parameters. A
+    /// value that does not fit is reported where it was written.
+    const Json& FillIn(const Template& source, const Json* arguments) {
+        const Json* declared = FindMember(source.Root(), "$parameters");
+        if (arguments) {
+            const ValueReader::Step step(reader, *arguments);
+            reader.Expect(arguments->is_object(), "values by the names of parameters", *arguments);
+            const bool declares = declared && declared->is_object();
+            for (const auto& [name, value] : arguments->get_ref<const Json::object_t&>()) {
+                if (declares && declared->contains(name))
+                    continue;
+                std::vector<std::string_view> known;
+                if (declares) {
+                    for (const auto& [parameter, unused] : declared->get_ref<const Json::object_t&>())
+                        known.push_back(parameter);
+                }
+                const ValueReader::Step at(reader, value);
+                reader.FailUnknown("parameter", name, source.File(), known);
+            }
+        }
+        try {
+            return source.WithArguments(arguments);
+        } catch (const ParameterError& error) {
+            if (const Json* given = arguments ? FindMember(*arguments, error.parameter) : nullptr) {
+                const ValueReader::Step step(reader, *given);
+                reader.Fail(error.what());
+            }
+            throw Error("{}: {}", DeclaredPlace(source, error.parameter), error.what());
+        } catch (const std::exception& exception) {
+            reader.Fail(exception.what());
+        }
+    }
+
+    void Override(const Json& overrides, IdScope& scope, IdScope& inner) {
+        reader.MoveTo(scope, overrides);
         reader.Expect(overrides.is_object(), "overrides by $id", overrides);
         for (const auto& [id, node] : overrides.get_ref<const Json::object_t&>()) {
-            reader.MoveTo(scope, &instance);
+            reader.MoveTo(scope, node);
             Object* target = inner.FindWithin(id).value_or(IdScope::Entry()).object;
             if (auto* object = dynamic_cast<SceneObject*>(target))
                 Fill(*object, node, scope);
             else if (auto* component = dynamic_cast<Component*>(target))
                 Describe(*component, *assets.Types().Find(typeid(*component)), node, scope);
             else
-                reader.Fail(fmt::format("no object or component in {} has the $id \"{}\"", inner.file, id));
+                reader.Fail(fmt::format("the template has no object or component with the $id \"{}\"", id));
         }
     }
 
@@ -153,7 +213,7 @@ private:
     }
 
     void AddComponent(SceneObject& object, const Json& node, IdScope& scope) {
-        reader.MoveTo(scope, &object);
+        reader.MoveTo(scope, node);
         const RegisteredType& type = reader.ReadType(node);
         if (!type.makeComponent)
             reader.Fail(type.name + " is not a component");
@@ -161,7 +221,7 @@ private:
     }
 
     void Describe(Component& component, const RegisteredType& type, const Json& node, IdScope& scope) {
-        reader.MoveTo(scope, &component.Owner(), type.name);
+        reader.MoveTo(scope, node);
         reader.Expect(node.is_object(), "an object", node);
         ReadMarks(component.Owner(), component, node, scope, nullptr);
         if (const auto enabled = reader.ReadMember<bool>(node, "enabled"))
@@ -198,14 +258,14 @@ private:
         const Json* list = FindMember(node, name);
         if (!list)
             return {};
-        const ValueReader::Step step(reader, name);
+        const ValueReader::Step step(reader, *list);
         reader.Expect(list->is_array(), "a list", *list);
         return list->get_ref<const Json::array_t&>();
     }
 
     void ReadFields() {
         for (const auto& [component, type, node, scope] : unread) {
-            reader.MoveTo(scope, &component.Owner(), type.name);
+            reader.MoveTo(scope, node);
             reader.ReadObject(type, component, node, "enabled");
         }
         for (const auto& [owner, target, guid] : identities)
@@ -234,8 +294,16 @@ void ReadScene(const std::string& file, Scene& scene, Assets& assets, std::vecto
 }
 
 void ReadTemplate(const Template& source, SceneObject& object, Assets& assets) {
-    const Json& description = source.Root().contains("$parameters") ? source.WithArguments(nullptr) : source.Root();
-    SceneReader(description, source.File(), assets).ReadTemplate(source, object);
+    const Json* description = &source.Root();
+    try {
+        if (description->contains("$parameters"))
+            description = &source.WithArguments(nullptr);
+    } catch (const ParameterError& error) {
+        throw Error("{}: {}", DeclaredPlace(source, error.parameter), error.what());
+    } catch (const std::exception& exception) {
+        throw Error("{}: {}", source.File(), exception.what());
+    }
+    SceneReader(*description, source.File(), assets).ReadTemplate(source, object);
 }
 
 }

@@ -34,9 +34,17 @@ struct IdScope {
     /// Also looks in the files that use this template.
     std::optional<Entry> Find(std::string_view path);
 
+    /// What the root holds, which decides how a place in it is written.
+    enum class Holds { Values, AnObject, Objects };
+
     const Json& root;
     std::string_view file;
     IdScope* outer = nullptr;
+    Holds holds = Holds::Values;
+    /// When `root` is a template's description with its parameters filled in: the description as the file has it,
+    /// and the "$with" of the instance, which lies in `outer`, if there is one.
+    const Json* unfilled = nullptr;
+    const Json* arguments = nullptr;
     /// The scope of the template that this file's root is an instance of.
     IdScope* base = nullptr;
     /// Sets the `$guid`s of this instance apart from those of others.

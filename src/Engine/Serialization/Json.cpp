@@ -86,6 +86,40 @@ const Json* FindMember(const Json& node, std::string_view name) {
     return found == node.end() ? nullptr : &*found;
 }
 
+std::optional<JsonPath> PathTo(const Json& root, const Json& node) {
+    if (&root == &node)
+        return JsonPath();
+    const auto within = [&](auto step, const Json& child) -> std::optional<JsonPath> {
+        std::optional<JsonPath> path = PathTo(child, node);
+        if (path)
+            path->insert(path->begin(), step);
+        return path;
+    };
+    if (root.is_object()) {
+        for (const auto& [name, child] : root.get_ref<const Json::object_t&>()) {
+            if (auto path = within(std::string_view(name), child))
+                return path;
+        }
+    } else if (root.is_array()) {
+        for (std::size_t i = 0; i < root.size(); ++i) {
+            if (auto path = within(i, root[i]))
+                return path;
+        }
+    }
+    return std::nullopt;
+}
+
+const Json& Follow(const Json& root, const JsonPath& path) {
+    const Json* node = &root;
+    for (const auto& step : path) {
+        if (const auto* name = std::get_if<std::string_view>(&step))
+            node = &node->at(*name);
+        else
+            node = &node->at(std::get<std::size_t>(step));
+    }
+    return *node;
+}
+
 std::string Describe(const Json& node) {
     if (node.is_object())
         return "an object";

@@ -2,7 +2,8 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Error.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Engine/Core/NearestName.h"
+#include "Engine/Serialization/WrittenPlace.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,12 @@ std::optional<long long> AsInteger(const Json& node) {
     return node.get<long long>();
 }
 
+/// "; the nearest is "size"", or nothing when no name is near.
+std::string Nearest(std::string_view name, std::span<const std::string_view> known) {
+    const auto nearest = NearestName(name, known);
+    return nearest ? fmt::format("; the nearest is \"{}\"", *nearest) : "";
+}
+
 template <class T>
 T& As(void* value) {
     return *static_cast<T*>(value);
@@ -42,33 +49,38 @@ T& As(void* value) {
 
 }
 
-ValueReader::Step::Step(ValueReader& reader, std::variant<std::string_view, std::size_t> step) : reader(reader) {
+ValueReader::Step::Step(ValueReader& reader, const Json& node) : reader(reader) {
     if (reader.steps.size() >= MaximumSteps)
         reader.Fail("nested too deeply");
-    reader.steps.push_back(step);
+    reader.steps.push_back({reader.scope, &node});
 }
 
-void ValueReader::MoveTo(IdScope& newScope, const SceneObject* object, std::string_view componentName) {
+void ValueReader::MoveTo(IdScope& newScope, const Json& node) {
     scope = &newScope;
-    currentObject = object;
-    currentComponent = componentName;
+    at = &node;
 }
 
-std::string ValueReader::Place() const {
-    std::string place = currentObject ? currentObject->Path() : "";
-    if (!currentComponent.empty())
-        place.append("/").append(currentComponent);
-    for (const auto& step : steps) {
-        if (const auto* name = std::get_if<std::string_view>(&step))
-            place.append(place.empty() ? "" : ".").append(*name);
-        else
-            place += fmt::format("[{}]", std::get<std::size_t>(step));
-    }
-    return place.empty() ? std::string(scope->file) : fmt::format("{}: {}", scope->file, place);
+std::string ValueReader::PlaceText() const {
+    const Place place = steps.empty() ? Place{scope, at} : steps.back();
+    return FindWrittenPlace(*place.scope, *place.node).text;
 }
 
 void ValueReader::Fail(std::string_view message) const {
-    throw Error("{}: {}", Place(), message);
+    throw Error("{}: {}", PlaceText(), message);
+}
+
+void ValueReader::FailUnknown(std::string_view kind, std::string_view name, std::string_view owner,
+                              std::span<const std::string_view> known, bool listKnown) const {
+    std::string message = fmt::format("no {} \"{}\"", kind, name);
+    if (!owner.empty())
+        message.append(" in ").append(owner);
+    if (const std::string nearest = Nearest(name, known); !nearest.empty())
+        message += nearest;
+    else if (listKnown && known.empty())
+        message += ", which has none";
+    else if (listKnown)
+        message += fmt::format(", which has \"{}\"", fmt::join(known, "\", \""));
+    Fail(message);
 }
 
 void ValueReader::Expect(bool isRight, std::string_view expected, const Json& found) const {
@@ -152,7 +164,7 @@ void ValueReader::Read(const Shape& shape, void* value, const Json& node) {
         if (!node.is_array())
             return list.push_back(ReadHandler(node));
         for (const Json& handler : node) {
-            const Step step(*this, list.size());
+            const Step step(*this, handler);
             list.push_back(ReadHandler(handler));
         }
         break;
@@ -178,9 +190,13 @@ void ValueReader::ReadEnum(const IntegerShape& shape, void* value, const Json& n
     const auto readOne = [&](const Json& one) {
         const std::optional<long long> number =
             one.is_string() ? std::optional<long long>(info.ValueOf(ReadText(one))) : AsInteger(one);
-        if (!number || !info.Allows(*number))
-            Fail(fmt::format("expected one of {}, found {}", fmt::join(std::views::keys(info.values), ", "),
-                             Describe(one)));
+        if (!number || !info.Allows(*number)) {
+            std::vector<std::string_view> names;
+            for (const auto& [name, unused] : info.values)
+                names.push_back(name);
+            Fail(fmt::format("expected one of {}, found {}{}", fmt::join(names, ", "), Describe(one),
+                             one.is_string() ? Nearest(ReadText(one), names) : ""));
+        }
         return *number;
     };
     if (!info.isFlags || !node.is_array())
@@ -251,13 +267,13 @@ void ValueReader::ReadCollection(const CollectionShape& shape, void* value, cons
     } else if (shape.kind == Kind::List) {
         Expect(node.is_array(), "a list", node);
         for (std::size_t i = 0; i < node.size(); ++i) {
-            const Step step(*this, i);
+            const Step step(*this, node[i]);
             add(node[i], nullptr);
         }
     } else {
         Expect(node.is_object(), "an object", node);
         for (const auto& [key, element] : node.get_ref<const Json::object_t&>()) {
-            const Step step(*this, key);
+            const Step step(*this, element);
             if (key != "$comment")
                 add(element, &key);
         }
@@ -287,12 +303,17 @@ void ValueReader::ReadRecord(const ClassInfo& info, void* object, const Json& no
 
     for (const auto& [name, member] : node.get_ref<const Json::object_t&>()) {
         if (const FieldInfo* field = info.FindField(name)) {
-            const Step step(*this, name);
+            const Step step(*this, member);
             ReadField(*field, object, member);
         } else if (!IsMark(name) && !options.ignoreUnknownFields &&
                    (ownMember.empty() || (name != ownMember && name != "$guid"))) {
             const RegisteredType* type = options.assets ? options.assets->Types().Find(info.id) : nullptr;
-            Fail(fmt::format("no field \"{}\" in {}", name, type ? type->name : info.name));
+            std::vector<std::string_view> known;
+            for (const FieldInfo& field : info.fields)
+                known.push_back(field.name);
+            if (!ownMember.empty())
+                known.push_back(ownMember);
+            FailUnknown("field", name, type ? type->name : info.name, known);
         }
     }
 }
@@ -309,7 +330,7 @@ void ValueReader::ReadObject(const RegisteredType& type, Object& object, const J
     ReadRecord(info, whole, node, ownMember);
     // An overridden component is read more than once.
     if (info.onLoaded && std::ranges::find(loaded, whole, &Loaded::object) == loaded.end())
-        loaded.push_back({whole, info.onLoaded, Place()});
+        loaded.push_back({whole, info.onLoaded, {scope, &node}});
 }
 
 void ValueReader::Finish() {
@@ -317,7 +338,7 @@ void ValueReader::Finish() {
         try {
             one.onLoaded(one.object);
         } catch (const std::exception& exception) {
-            throw Error("{}: {}", one.place, exception.what());
+            throw Error("{}: {}", FindWrittenPlace(*one.place.scope, *one.place.node).text, exception.what());
         }
     }
 }
@@ -325,9 +346,15 @@ void ValueReader::Finish() {
 const RegisteredType& ValueReader::ReadType(const Json& node) {
     const Json* name = FindMember(node, "$type");
     Expect(name != nullptr, R"(an object with a "$type")", node);
-    const RegisteredType* type = GetAssets().Types().Find(ReadText(*name));
-    if (!type)
-        Fail(fmt::format("no class {}", Describe(*name)));
+    const TypeRegistry& types = GetAssets().Types();
+    const RegisteredType* type = types.Find(ReadText(*name));
+    if (!type) {
+        // A generic class goes by its own name too.
+        std::vector<std::string_view> known;
+        for (const RegisteredType& one : types.All())
+            known.push_back(std::string_view(one.name).substr(0, one.name.find('<')));
+        FailUnknown("class", ReadText(*name), "", known, false);
+    }
     return *type;
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Serialization/IdScope.h"
 
+#include <span>
+
 namespace Engine {
 
 class IReferenceResolver;
@@ -18,10 +20,10 @@ public:
         bool ignoreUnknownFields = false;
     };
 
-    /// Adds a field name or list index to the place while it lives.
+    /// Makes a member or element of the node being read the place of errors while it lives.
     class Step {
     public:
-        Step(ValueReader& reader, std::variant<std::string_view, std::size_t> step);
+        Step(ValueReader& reader, const Json& node);
         Step(const Step&) = delete;
         ~Step() { reader.steps.pop_back(); }
 
@@ -29,10 +31,10 @@ public:
         ValueReader& reader;
     };
 
-    ValueReader(IdScope& scope, const Options& options) : scope(&scope), options(options) {}
+    ValueReader(IdScope& scope, const Options& options) : scope(&scope), at(&scope.root), options(options) {}
 
-    /// Goes on in another file or instance, at a scene object or one of its components.
-    void MoveTo(IdScope& newScope, const SceneObject* object, std::string_view componentName = {});
+    /// Goes on at another node, in this file or another or an instance of a template. No `Step` may be alive.
+    void MoveTo(IdScope& newScope, const Json& node);
 
     void Read(const Shape& shape, void* value, const Json& node);
 
@@ -49,7 +51,7 @@ public:
         const Json* member = FindMember(node, name);
         if (!member)
             return std::nullopt;
-        const Step step(*this, name);
+        const Step step(*this, *member);
         return Read<T>(*member);
     }
 
@@ -64,6 +66,10 @@ public:
     std::string_view ReadText(const Json& node);
     void Expect(bool isRight, std::string_view expected, const Json& found) const;
     [[noreturn]] void Fail(std::string_view message) const;
+    /// Fails for a name that is not among `known`: "no field "sise" in Box; the nearest is "size"". When none is near,
+    /// `listKnown` has it say what there is instead.
+    [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name, std::string_view owner,
+                                  std::span<const std::string_view> known, bool listKnown = true) const;
 
     /// Runs something whose errors know nothing of the place.
     template <class Action>
@@ -76,13 +82,19 @@ public:
     }
 
 private:
+    struct Place {
+        const IdScope* scope;
+        const Json* node;
+    };
+
     struct Loaded {
         void* object;
         void (*onLoaded)(void*);
-        std::string place;
+        Place place;
     };
 
-    std::string Place() const;
+    /// Where the innermost node being read was written.
+    std::string PlaceText() const;
     Assets& GetAssets() const;
 
     void ReadInteger(const IntegerShape& shape, void* value, const Json& node);
@@ -98,7 +110,7 @@ private:
     void ReadBoxed(Boxed& box, const Json& node);
 
     void ReadLink(const LinkShape& shape, void* link, const Json& node);
-    void ReadReference(const LinkShape& shape, void* link, std::string_view id);
+    void ReadReference(const LinkShape& shape, void* link, const Json& node);
     std::shared_ptr<Object> ReadInPlace(const LinkShape& shape, void* link, const Json& node);
     std::pair<const RegisteredType*, std::shared_ptr<Object>> Make(const LinkShape& shape, void* link,
                                                                    const Json& node);
@@ -106,10 +118,10 @@ private:
     Handler ReadHandler(const Json& node);
 
     IdScope* scope;
+    /// The object, component or value that `MoveTo` went to, which is the place when there are no steps.
+    const Json* at;
     Options options;
-    const SceneObject* currentObject = nullptr;
-    std::string_view currentComponent;
-    std::vector<std::variant<std::string_view, std::size_t>> steps;
+    std::vector<Place> steps;
     /// The field being read, which names the handles in a list.
     const FieldInfo* currentField = nullptr;
     std::vector<Loaded> loaded;

@@ -5,6 +5,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Serialization/GraphSerializer.h"
+#include "Engine/Serialization/WrittenPlace.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,9 +36,9 @@ void ValueReader::ReadLink(const LinkShape& shape, void* link, const Json& node)
 
     if (node.is_null()) {
         Assign(shape, link, nullptr, nullptr);
-    } else if (const Json* id = FindMember(node, "$ref")) {
+    } else if (FindMember(node, "$ref")) {
         Expect(node.size() == 1, R"(nothing beside "$ref")", node);
-        ReadReference(shape, link, ReadText(*id));
+        ReadReference(shape, link, node);
     } else if (const Json* path = FindMember(node, "$asset")) {
         Expect(node.size() == 1, R"(nothing beside "$asset")", node);
         const std::string file(ReadText(*path));
@@ -62,14 +63,23 @@ void ValueReader::Assign(const LinkShape& shape, void* link, Object* object,
         Fail(fmt::format("expected {}, found {}", shape.target().Name(), TypeName(typeid(*object))));
 }
 
-void ValueReader::ReadReference(const LinkShape& shape, void* link, std::string_view id) {
+void ValueReader::ReadReference(const LinkShape& shape, void* link, const Json& node) {
+    const Json& mark = *FindMember(node, "$ref");
+    const std::string_view id = ReadText(mark);
     const std::optional<IdScope::Entry> entry = scope->Find(id);
-    if (!entry)
-        Fail(fmt::format("nothing has the $id \"{}\"", id));
+    if (!entry) {
+        // A link handed to a template was pointed outward on the way.
+        const Json* written = FindMember(*FindWrittenPlace(*scope, node).node, "$ref");
+        Fail(fmt::format("nothing has the $id \"{}\"", ReadText(written ? *written : mark)));
+    }
 
     if (entry->written) {
         IdScope* const linking = std::exchange(scope, entry->home);
-        const std::shared_ptr<Object> object = ReadInPlace(shape, link, *entry->written);
+        std::shared_ptr<Object> object;
+        {
+            const Step step(*this, *entry->written);
+            object = ReadInPlace(shape, link, *entry->written);
+        }
         scope = linking;
         if (shape.mustOwn && !entry->home->made[entry->written].isComplete)
             Fail(fmt::format("\"{}\" cannot contain itself", id));

@@ -1,6 +1,7 @@
 #include "Engine/Core/Base64.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Core/NearestName.h"
 #include "Engine/Core/Random.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,18 @@ TEST(DateTime, CountsTicksFromYearOne) {
     EXPECT_EQ(DateTime::ParseTicks(std::to_string(evening.Ticks())), evening);
     for (const char* text : {"", "12x", "-1", "3155378976000000000", "99999999999999999999"})
         EXPECT_EQ(DateTime::ParseTicks(text), std::nullopt) << text;
+}
+
+TEST(NearestName, TakesTheFewestSlipsAndNothingFar) {
+    const std::vector<std::string_view> names{"Trigger", "TriggerList", "size", "Value", "ab"};
+    const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
+        {"Triger", "Trigger"},    {"trigger", "Trigger"}, {"Tirgger", "Trigger"}, {"TriggerLst", "TriggerList"},
+        {"sise", "size"},         {"value", "Value"},     {"ba", std::nullopt},   {"x", std::nullopt},
+        {"Colour", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [wanted, nearest] : cases)
+        EXPECT_EQ(NearestName(wanted, names), nearest) << wanted;
+    EXPECT_EQ(NearestName("size", {}), std::nullopt);
 }
 
 TEST(Random, RepeatsWithItsSeedAndKeepsToItsRanges) {

@@ -161,13 +161,13 @@ TEST_F(SceneReader, AMistakeNamesTheFileThePlaceAndWhatWasExpected) {
         {R"([{"name": "A", "postion": 1}])", R"(scenes/Test.json: A: no field "postion" in a scene object)"},
         {R"([{"name": "A", "position": [1, 2]}])", "A.position: expected 3 numbers, found a list of 2"},
         {R"([{"name": "A", "layer": 40}])", "A: expected a layer from 0 to 31"},
-        {R"([{"name": "A", "components": [{"$type": "Nope"}]}])", R"(A: no class "Nope")"},
-        {R"([{"name": "A", "components": [{"$type": "Note"}]}])", "A: Note is not a component"},
+        {R"([{"name": "A", "components": [{"$type": "Nope"}]}])", R"(A/Nope: no class "Nope")"},
+        {R"([{"name": "A", "components": [{"$type": "Note"}]}])", "A/Note: Note is not a component"},
         {R"([{"$id": "x"}, {"name": "B", "$id": "x"}])", R"(B: the $id "x" is used twice)"},
         {R"([{"$template": "loop"}])", R"(the template "loop" includes itself)"},
-        {R"([{"name": "A", "$template": "shelf", "$with": {"thing": []}}])",
-         R"(A: the template has no parameter "thing")"},
-        {R"([{"name": "A", "$template": "shelf", "$with": {"things": 1}}])", R"(A: "@things..." needs a list)"},
+        {R"([{"name": "A", "$template": "shelf", "$with": {"thing": []}}])", R"(A.$with.thing: no parameter "thing")"},
+        {R"([{"name": "A", "$template": "shelf", "$with": {"things": 1}}])",
+         R"(A.$with.things: "@things..." needs a list)"},
         {R"([{"name": "A", "$with": {}}])", R"(A: "$with" needs a "$template")"},
         {panel(R"("amounts": [1, {"valu": 1}])"), R"(A/Panel.amounts[1]: no field "valu" in Fixed<float>)"},
         {panel(R"("turns": 1.5)"), "A/Panel.turns: expected a whole number"},
@@ -186,6 +186,84 @@ TEST_F(SceneReader, AMistakeNamesTheFileThePlaceAndWhatWasExpected) {
     for (const auto& mistake : cases)
         EXPECT_THAT([&] { world.Load(mistake.first); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(mistake.second)));
+}
+
+TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThrough) {
+    world.AddContent("pickup.json", R"({"name": "Pickup", "$parameters": {"then": [], "mood": "Calm", "turns": 1,
+        "note": null}, "components": [{"$type": "Panel", "$id": "panel", "mood": "@mood", "turns": "@turns",
+        "note": "@note", "amounts": [1, "@then..."]}]})");
+    world.AddContent("desk.json", R"({"name": "Desk", "children": [
+        {"name": "Can", "$template": "pickup", "$with": {"then": [{"$type": "Fixed", "valu": 1}]}}]})");
+    world.AddContent("shelf.json", R"({"name": "Shelf", "$parameters": {"extra": []}, "children": [
+        {"name": "Jar", "$template": "pickup", "$with": {"then": "@extra"}}]})");
+    world.AddContent("lamp.json", R"({"name": "Lamp", "children": [{"name": "Bulb", "$id": "bulb",
+        "components": [{"$type": "Dial", "turns": 1}]}]})");
+    world.AddContent("wrap.json", R"({"name": "Wrap", "$parameters": {"turns": 1}, "children": [{"name": "In",
+        "$template": "lamp", "$overrides": {"bulb": {"components": [{"$type": "Dial", "turns": "@turns"}]}}}]})");
+    world.AddContent("brokenLamp.json",
+                     R"({"name": "Lamp", "children": [{"components": [{"$type": "Dial", "turnz": 1}]}]})");
+    world.AddContent("moody.json",
+                     R"({"$parameters": {"mood": 3}, "components": [{"$type": "Panel", "mood": "@mood"}]})");
+    world.AddContent("tail.json", R"({"$parameters": {"then": []}, "components": [{"$type": "Panel",
+        "amounts": ["@then...", {"$type": "Fixed", "valu": 9}]}]})");
+    const std::string whole = "expected a whole number from -2147483648 to 2147483647";
+    const std::pair<std::string, std::string> cases[]{
+        // Written where it is read.
+        {R"([{"name": "A", "components": [{"$type": "Panel", "amounts": [{"$type": "Fixed", "valu": 1}]}]}])",
+         R"(scenes/Test.json: A/Panel.amounts[0]: no field "valu" in Fixed<float>; the nearest is "value")"},
+        {R"([{"name": "A", "components": [{"$type": "Dial", "zzz": 1}]}])",
+         R"(scenes/Test.json: A/Dial: no field "zzz" in Dial, which has "turns", "enabled")"},
+        {R"([{"name": "A", "postion": 1}])",
+         R"(scenes/Test.json: A: no field "postion" in a scene object; the nearest is "position")"},
+        {R"([{"name": "Hall", "children": [{"$template": "brokenLamp"}]}])",
+         R"(brokenLamp.json: Lamp.children[0]/Dial: no field "turnz" in Dial; the nearest is "turns")"},
+        {R"([{"$template": "tail", "$with": {"then": [1, 2]}}])",
+         R"(tail.json: tail/Panel.amounts[1]: no field "valu" in Fixed<float>; the nearest is "value")"},
+        {R"([{"$template": "moody"}])", "moody.json: moody.$parameters.mood: expected one of Calm, Cross, found 3"},
+        // Given to a template.
+        {R"([{"name": "Can", "$template": "pickup", "$with": {"then": [{"$type": "Fixed", "valu": 1}]}}])",
+         R"(scenes/Test.json: Can.$with.then[0] (in pickup.json): no field "valu" in Fixed<float>; the nearest is "value")"},
+        {R"([{"name": "Room", "children": [{"$template": "desk"}]}])",
+         R"(desk.json: Desk/Can.$with.then[0] (in pickup.json): no field "valu" in Fixed<float>; the nearest is "value")"},
+        {R"([{"name": "S", "$template": "shelf", "$with": {"extra": [2, {"$type": "Fixed", "valu": 1}]}}])",
+         R"(scenes/Test.json: S.$with.extra[1] (in shelf.json, then pickup.json): no field "valu" in Fixed<float>; the nearest is "value")"},
+        {R"([{"name": "Can", "$template": "pickup", "$with": {"then": [{"$type": "Fixd"}]}}])",
+         R"(scenes/Test.json: Can.$with.then[0] (in pickup.json): no class "Fixd"; the nearest is "Fixed")"},
+        {R"([{"name": "Can", "$template": "pickup", "$with": {"mood": "Crss"}}])",
+         R"(scenes/Test.json: Can.$with.mood (in pickup.json): expected one of Calm, Cross, found "Crss"; the nearest is "Cross")"},
+        {R"([{"name": "Can", "$template": "pickup", "$with": {"then": [{"$ref": "lidSwng"}]}}])",
+         R"(scenes/Test.json: Can.$with.then[0] (in pickup.json): nothing has the $id "lidSwng")"},
+        {R"([{"name": "Can", "$template": "pickup", "$with": {"note": {"$asset": "gone"}}}])",
+         "scenes/Test.json: Can.$with.note (in pickup.json): gone.json: no such file"},
+        {R"([{"name": "Hall", "children": [{"$template": "pickup", "$with": {"turns": "x"}}]}])",
+         R"(scenes/Test.json: Hall/pickup.$with.turns (in pickup.json): )" + whole + R"(, found "x")"},
+        {R"([{"name": "Can", "$template": "pickup", "$with": {"then": 1}}])",
+         R"(scenes/Test.json: Can.$with.then: "@then..." needs a list, found 1)"},
+        {R"([{"name": "S", "$template": "shelf", "$with": {"extr": []}}])",
+         R"(scenes/Test.json: S.$with.extr: no parameter "extr" in shelf.json; the nearest is "extra")"},
+        {R"([{"name": "Hall", "children": [{"$template": "gone"}]}])",
+         "scenes/Test.json: Hall/gone.$template: gone.json: no such file"},
+        // Overridden.
+        {R"([{"name": "Can", "$template": "pickup", "$overrides": {"panel": {"turns": 1.5}}}])",
+         "scenes/Test.json: Can.$overrides.panel.turns (in pickup.json): " + whole + ", found 1.5"},
+        {R"([{"name": "Hall", "$template": "lamp", "$overrides": {"bulb": {"children": [{"$template": "pickup",
+            "$with": {"mood": "Crss"}}]}}}])",
+         R"(scenes/Test.json: Hall.$overrides.bulb/pickup.$with.mood (in lamp.json, then pickup.json): expected one of Calm, Cross, found "Crss"; the nearest is "Cross")"},
+        {R"([{"name": "Hall", "$template": "lamp", "$overrides": {"bulb": {"children": [
+            {"components": [{"$type": "Dial", "turns": "x"}]}]}}}])",
+         R"(scenes/Test.json: Hall.$overrides.bulb.children[0]/Dial.turns (in lamp.json): )" + whole +
+             R"(, found "x")"},
+        {R"([{"name": "W", "$template": "wrap", "$with": {"turns": "x"}}])",
+         R"(scenes/Test.json: W.$with.turns (in wrap.json, then lamp.json): )" + whole + R"(, found "x")"},
+        {R"([{"name": "Hall", "$template": "lamp", "$overrides": {"bulp": {}}}])",
+         R"(scenes/Test.json: Hall.$overrides.bulp (in lamp.json): the template has no object or component with the $id "bulp")"},
+    };
+    for (const auto& [scene, message] : cases)
+        EXPECT_THAT([&] { world.Load(scene); }, testing::ThrowsMessage<Error>(testing::StrEq(message))) << scene;
+    // What is found wrong once the scene is made names objects in the same way.
+    world.Load(R"([{}, {"name": "Hall", "children": [{"name": "Lamp"}, {"components": [{"$type": "Dial"}]}]}])");
+    EXPECT_EQ(world.GetScene().Roots()[0]->Path(), "objects[0]");
+    EXPECT_EQ(world.GetScene().FindComponent<Dial>()->Owner().Path(), "Hall.children[1]");
 }
 
 TEST_F(SceneReader, APrefetchLoadsWhatTheSceneAndItsTemplatesNameAndLeavesMistakesToTheLoad) {
