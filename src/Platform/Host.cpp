@@ -48,6 +48,7 @@ int Run(const char* title, RegisterGame game) {
     // A fixed threshold, so that large blocks always go back to the system when freed: glibc would otherwise raise it
     // after the quality test's large frees and keep the next ones in a heap that cannot shrink.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    bool failed = false;
     const bool ended = Guarded(nullptr, [&] {
         const Folders folders = Folders::ForUser(ContentFolder());
         // Two copies would write over each other's progress, and could part a save from its key.
@@ -64,8 +65,9 @@ int Run(const char* title, RegisterGame game) {
         const auto trimmed = application.Scenes().OnSceneLoaded.Subscribe([](Scene&) { malloc_trim(0); });
         application.Start();
         MainLoop(window, application).Run();
+        failed = application.HasFailed();
     });
-    return ended ? EXIT_SUCCESS : EXIT_FAILURE;
+    return ended && !failed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }

@@ -16,7 +16,7 @@ std::string ContentFolder();
 Engine::Application::Host MakeHost(Window& window, Engine::Folders folders, AudioDevice::Output sound,
                                    RegisterGame game);
 
-/// Plays the game in a window until it is closed, and returns the exit code.
+/// Plays the game in a window until it is closed, and returns the exit code: a failure when the run failed.
 int Run(const char* title, RegisterGame game);
 
 }

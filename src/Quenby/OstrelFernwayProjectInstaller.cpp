@@ -15,6 +15,7 @@ void BindStateMachine(Engine::Container& container) {
 }
 
 void BindStates(Engine::Container& container) {
+    container.Bind<LoadFallback>();
     container.Bind<LoadDioramaState>();
     container.Bind<DioramaState>();
     container.Bind<LoadMenuState>();

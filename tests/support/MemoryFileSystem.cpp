@@ -121,6 +121,14 @@ std::optional<std::string> MemoryFileSystem::Peek(const std::string& path) {
     return files.contains(path) ? std::optional(files[path]->bytes) : std::nullopt;
 }
 
+std::map<std::string, std::string> MemoryFileSystem::Contents() {
+    const std::scoped_lock lock(mutex);
+    std::map<std::string, std::string> contents;
+    for (const auto& [path, file] : files)
+        contents.emplace(path, file->bytes);
+    return contents;
+}
+
 void MemoryFileSystem::SetCondition(Condition value) {
     const std::scoped_lock lock(mutex);
     condition = value;

@@ -32,6 +32,8 @@ public:
     std::shared_ptr<MemoryFileSystem> Copy();
     /// A file's bytes; not an operation.
     std::optional<std::string> Peek(const std::string& path);
+    /// Every file's bytes by path; not an operation.
+    std::map<std::string, std::string> Contents();
 
     void SetCondition(Condition condition);
     /// The operation that comes after `operations` more fails, once. A failed write leaves half its bytes.

@@ -5,6 +5,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Container/Container.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Files/FileStore.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Scene/ComponentLoop.h"
 #include "Engine/Scene/SceneManager.h"
@@ -62,15 +63,26 @@ Application::Application(const Host& host) : core(std::make_unique<Core>(host.fo
 }
 
 Application::~Application() {
-    Guarded(nullptr, [this] { OnQuitting.Raise(); });
+    if (!failed)
+        Guarded(nullptr, [this] { OnQuitting.Raise(); });
     core->scheduler.Shutdown();
     core->scenes.UnloadAll();
     core->scope.Dispose();
 }
 
 void Application::Start() {
-    core->scenes.LoadProject("project.json");
-    core->scenes.LoadScene(At(core->scenes.BuildOrder(), 0, "project.json: scenes"));
+    try {
+        core->scenes.LoadProject("project.json");
+        core->scenes.LoadScene(At(core->scenes.BuildOrder(), 0, "project.json: scenes"));
+    } catch (...) {
+        Fail();
+        throw;
+    }
+}
+
+void Application::Fail() {
+    failed = quitRequested = true;
+    core->scope.Resolve<FileStore>().Seal();
 }
 
 void Application::RunFrame(float realSeconds) {

@@ -30,7 +30,8 @@ public:
     /// Unloads the scenes and finishes the pending file work.
     ~Application();
 
-    /// Builds the project scope from "project.json" and loads its first scene.
+    /// Builds the project scope from "project.json" and loads its first scene. A failure is thrown, and the run has
+    /// failed.
     void Start();
     void RunFrame(float realSeconds);
 
@@ -41,13 +42,17 @@ public:
     /// Asks the host to end the run after this frame.
     void Quit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
+    /// Ends the run after this frame as a failure, which the caller has logged. From now on nothing is written: the
+    /// file store is sealed, the host exits non-zero without pausing, and `OnQuitting` is not raised.
+    void Fail();
+    bool HasFailed() const { return failed; }
 
     Container& Scope() const;
     SceneManager& Scenes() const;
 
     /// Raised after the components have heard of it.
     Event<bool> OnPause;
-    /// Raised when the run ends, while everything still stands.
+    /// Raised when the run ends, unless it failed, while everything still stands.
     Event<> OnQuitting;
 
 private:
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<Core> core;
     bool paused = false;
     bool quitRequested = false;
+    bool failed = false;
 };
 
 }

@@ -122,24 +122,30 @@ Task<std::optional<std::string>> FileStore::ReadAsync(std::string path) {
 }
 
 void FileStore::Write(const std::string& path, std::string_view bytes, Access access) {
+    if (isSealed)
+        return;
     pending->WaitFor(path);
     WriteAtomically(fileSystem, path, bytes, access);
 }
 
 Task<> FileStore::WriteAsync(std::string path, std::string bytes) {
+    if (isSealed)
+        return CompletedTask();
     return InBackground(std::move(path), [this, bytes = std::move(bytes)](const std::string& file) {
         WriteAtomically(fileSystem, file, bytes);
     });
 }
 
 void FileStore::Remove(const std::string& path) {
-    if (!Exists(path))
+    if (isSealed || !Exists(path))
         return;
     fileSystem.Remove(path);
     fileSystem.Sync(FolderOf(path));
 }
 
 void FileStore::Rename(const std::string& from, const std::string& to) {
+    if (isSealed)
+        return;
     pending->WaitFor(from);
     pending->WaitFor(to);
     fileSystem.Rename(from, to);
@@ -147,6 +153,8 @@ void FileStore::Rename(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> FileStore::SetAside(const std::string& path) {
+    if (isSealed)
+        return std::nullopt;
     pending->WaitFor(path);
     return Engine::SetAside(fileSystem, path);
 }

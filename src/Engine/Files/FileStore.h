@@ -45,6 +45,9 @@ public:
 
     /// Blocks until all background work is on the disk.
     void Flush();
+    /// From now on writes, removals and renames do nothing, and succeed: a run that has failed changes nothing more.
+    /// What was asked before still reaches the disk.
+    void Seal() { isSealed = true; }
 
 private:
     class Pending;
@@ -55,6 +58,7 @@ private:
     IFileSystem& fileSystem;
     Scheduler& scheduler;
     std::unique_ptr<Pending> pending;
+    bool isSealed = false;
 };
 
 }

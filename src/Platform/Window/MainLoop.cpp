@@ -74,7 +74,9 @@ void MainLoop::Run() {
         const Clock::time_point now = Clock::now();
         RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
     }
-    application.SetPaused(true);
+    // A failed run saves nothing more.
+    if (!application.HasFailed())
+        application.SetPaused(true);
 }
 
 void MainLoop::RunFrame(float seconds) {

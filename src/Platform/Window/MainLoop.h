@@ -19,7 +19,7 @@ class MainLoop {
 public:
     MainLoop(Window& window, Engine::Application& application);
 
-    /// Returns, with the application paused, when it or the user wants to quit.
+    /// Returns, with the application paused unless it failed, when it or the user wants to quit.
     void Run();
 
 private:

@@ -11,6 +11,14 @@ namespace OstrelScript::Services {
 struct LevelAsset;
 }
 
+namespace Engine {
+class Application;
+}
+
+namespace Porvan {
+class IErrorMessagePopup;
+}
+
 namespace Porvan::LevelSave {
 class ILevelSaveService;
 }
@@ -40,18 +48,42 @@ public:
     using BaseState::BaseState;
 };
 
-// The working states. Each asks for its successor when its work is done; one whose work fails stays current.
+/// Where the game goes when a working state cannot load its scene: back to the menu, with a notice, or out of the run
+/// when it is the menu that failed, for then there is nowhere to go back to.
+class LoadFallback final {
+public:
+    enum class To { Menu, Exit };
+
+    LoadFallback(IGameStateMachine& stateMachine, Porvan::IErrorMessagePopup& errorPopup,
+                 Engine::Application& application)
+        : stateMachine(stateMachine), errorPopup(errorPopup), application(application) {}
+
+    /// The work's task, whose failure is logged and handled here. The task then ends as cancelled, so that the state
+    /// asks for no successor.
+    Engine::Task<> Guard(Engine::Task<> work, To to);
+
+private:
+    void Leave(To to);
+
+    IGameStateMachine& stateMachine;
+    Porvan::IErrorMessagePopup& errorPopup;
+    Engine::Application& application;
+};
+
+// The working states. Each asks for its successor when its work is done; one whose work fails leaves through the
+// fallback.
 
 template <class Base>
 class WorkingState : public Base {
 public:
     WorkingState(IGameStateMachine& stateMachine, Porvan::LevelSave::ILevelSaveService& levelSaveService,
-                 OstrelScript::LevelSave::FileManager& fileManager)
-        : Base(stateMachine), levelSaveService(levelSaveService), fileManager(fileManager) {}
+                 OstrelScript::LevelSave::FileManager& fileManager, LoadFallback& fallback)
+        : Base(stateMachine), levelSaveService(levelSaveService), fileManager(fileManager), fallback(fallback) {}
 
 protected:
     Porvan::LevelSave::ILevelSaveService& levelSaveService;
     OstrelScript::LevelSave::FileManager& fileManager;
+    LoadFallback& fallback;
 };
 
 class LoadMenuState final : public WorkingState<BaseState> {

@@ -125,8 +125,9 @@ Task<> LevelSaveService::BeginLevelLoad(std::string sceneName) {
     updateManager.DisableUpdate();
     updateManager.ClearUpdateCallers();
     leveSaveHolder.SetLoading(true);
-    levelAccess.UnlockLevel(sceneName);
     co_await sceneLoader.LoadSceneAsync(sceneName);
+    // Only once it has loaded: a level that cannot be does not count as started, and the player save stays as it was.
+    levelAccess.UnlockLevel(sceneName);
     playRecorder.ClearRecord();
 }
 

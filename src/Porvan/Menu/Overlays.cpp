@@ -20,3 +20,18 @@ Engine::Routine BlackScreenBehaviour::Fade() {
 }
 
 }
+
+namespace Porvan {
+
+void ErrorMessagePopup::Describe(Engine::Type<ErrorMessagePopup>& type) {
+    type.Field("roomNotOpened", &ErrorMessagePopup::roomNotOpened);
+}
+
+void ErrorMessagePopup::RoomNotOpened() {
+    Engine::Log::Info("ErrorPopup: RoomNotOpened");
+    // Shown afresh, for as long as ever, when it is already up.
+    roomNotOpened->SetActive(false);
+    roomNotOpened->SetActive(true);
+}
+
+}

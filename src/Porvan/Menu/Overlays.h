@@ -46,12 +46,21 @@ public:
 
     virtual void GenericSaveError() = 0;
     virtual void NoFreeSpaceSaveError() = 0;
+    /// Tells the player that a room, or the level-select scene, could not be loaded. It outlasts the scene.
+    virtual void RoomNotOpened() = 0;
 };
 
 class ErrorMessagePopup final : public Engine::Component, public IErrorMessagePopup {
 public:
+    static void Describe(Engine::Type<ErrorMessagePopup>& type);
+
     void GenericSaveError() override { Engine::Log::Info("ErrorPopup: GenericSaveError"); }
     void NoFreeSpaceSaveError() override { Engine::Log::Info("ErrorPopup: NoFreeSpaceSaveError"); }
+    void RoomNotOpened() override;
+
+private:
+    /// A notice that hides itself.
+    Engine::Handle<Engine::SceneObject> roomNotOpened;
 };
 
 }

@@ -47,11 +47,11 @@ TEST_F(GameStateMachineTest, GoesOnAfterAStateThatIsNotBoundOrWhoseWorkFails) {
     game.Step(3);
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("ReloadFromSave")));
 
+    // A level that cannot be loaded sends the game back to the menu.
     game.Machine().ChangeState<LoadLevelState>({"NoSuchScene", false});
-    game.Step(10);
+    game.WaitForScene("00_00_MainMenu");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("NoSuchScene")));
-    EXPECT_EQ(game.State(), "LoadLevelState");
-    EXPECT_TRUE(game.Object("LoadingScreen").IsActiveSelf());
+    EXPECT_FALSE(game.Object("LoadingScreen").IsActiveSelf());
 
     game.PlayLevel("TwoRooms");
     EXPECT_FALSE(game.Object("LoadingScreen").IsActiveSelf());
