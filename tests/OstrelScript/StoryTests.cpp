@@ -92,9 +92,13 @@ TEST_F(StoryTest, ADialogIsPagedAndAChoicePickedWhileSnapshotsWait) {
     EXPECT_FALSE(IsShown("Dialog/Next"));
     EXPECT_TRUE(HoldsSnapshots());
 
-    Tap("Dialog/Skip");
+    // Both taps land on the page: the first ends the typing, and only the second turns the page.
+    const Engine::Vector2 page = hand.CenterOf("Page/Paper");
+    hand.Tap(page);
     EXPECT_EQ(text.VisibleCharacters(), text.CharacterCount());
-    Tap("Dialog/Next");
+    EXPECT_TRUE(IsShown("Dialog/Next"));
+    hand.Tap(page);
+    StepSeconds(0.5f);
     EXPECT_EQ(text.GetText(), "Ready?");
     EXPECT_TRUE(IsShown("Characters/Right") && !IsShown("Characters/Left") && !IsShown("Dialog/Next"));
     Tap("Dialog/Close");
@@ -180,6 +184,19 @@ TEST_F(StoryTest, BackGoesToTheDialogBeforeTheMonolog) {
     EXPECT_EQ(firings, 2);
     Step(2);
     EXPECT_TRUE(TakesTaps());
+}
+
+TEST_F(StoryTest, ATapOnAMonologEndsItsTypingAndTheNextClosesIt) {
+    Monolog().ShowMonolog(Page("The lamp is cold, and the wick has burned down to nothing."), 0);
+    Step(2);
+    auto& text = Get<Engine::Text>("Monolog/Panel/Text");
+    EXPECT_LT(text.VisibleCharacters(), text.CharacterCount());
+    const Engine::Vector2 panel = hand.CenterOf("Monolog/Panel");
+    hand.Tap(panel);
+    EXPECT_EQ(text.VisibleCharacters(), text.CharacterCount());
+    EXPECT_TRUE(Monolog().IsOpen());
+    hand.Tap(panel);
+    EXPECT_FALSE(Monolog().IsOpen());
 }
 
 TEST_F(StoryTest, AMonologClosesByItselfAlsoAfterAReload) {

@@ -126,6 +126,9 @@ Routine LevelSelector::GlideToNextRoom() {
     dioramaSelector->SetTarget(static_cast<float>(NextRoom()));
     co_await WaitUntil{
         [this] { return std::abs(dioramaSelector->Position() - dioramaSelector->Target()) < ArrivalDistance; }};
+    // With no room after it, the finished room stays in view: it comes to rest in its own look.
+    if (NextRoom() == index)
+        dioramaBehaviour->SetIndex(index);
     EnableUI();
     EnableInput();
 }

@@ -192,16 +192,21 @@ TEST(FinishedLevel, PaysForAnAdOnlyWhenItIsWatchedToTheEnd) {
     }
 }
 
-TEST(FinishedLevel, InTheLastRoomGlidesNoFurther) {
+TEST(FinishedLevel, InTheLastRoomGlidesNoFurtherAndComesToRestFinished) {
     World world(3);
-    world.Enter();
-    world.Get<PlayButtonManager>("Diorama").finalLevelIndex = 56;
-    world.Selector().FinishLevelAnimation(world.Level(4));
+    std::string scene = world.Resolve<Engine::Assets>().ReadFile("scenes/00_00_Diorama.json");
+    const std::string final = R"("finalLevelIndex": 4)";
+    ASSERT_NE(scene.find(final), std::string::npos);
+    world.AddContent("scenes/00_00_Diorama.json",
+                     scene.replace(scene.find(final), final.size(), R"("finalLevelIndex": 56)"));
+    world.Finish(4);
     world.StepSeconds(2);
+    EXPECT_THAT(world.Shown("GlasshouseModel/Room", {"Before", "Finishing", "After"}), ElementsAre("Finishing"));
     world.hand.Tap("WithCoins");
     world.StepSeconds(1);
     EXPECT_EQ(world.Carousel().Position(), 4);
     EXPECT_THAT(PlayButtons(world), ElementsAre("Play"));
+    EXPECT_THAT(world.Shown("GlasshouseModel/Room", {"Before", "Finishing", "After"}), ElementsAre("After"));
 }
 
 TEST(FinishedLevel, WithoutARoomIsAnErrorThatLeavesTheSceneUsable) {
