@@ -1,5 +1,8 @@
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/RenderWorld.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Layout/RectTransform.h"
@@ -31,6 +34,23 @@ std::vector<Act> PlayUntil(Game& game, const Walk& walk, std::string_view hint) 
     throw Engine::Error(fmt::format("{} has no step {}", walk.scene, hint));
 }
 
+/// The box of a collider as the camera on top sees it.
+Rect OnScreen(Game& game, const Engine::Collider& collider) {
+    const auto cameras = game.Resolve<Engine::RenderWorld>().cameras.All();
+    const Engine::Camera* camera =
+        std::ranges::max(cameras, {}, [](const Engine::Camera* each) { return each->depth; });
+    const Engine::Bounds box = collider.LocalBounds();
+    Rect extent{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vector3 local =
+            box.Center() + box.Size() * Engine::Vector3((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                                                        (corner & 4) ? 0.5f : -0.5f);
+        const Vector2 point(camera->WorldToScreenPoint(collider.Owner().GetTransform().TransformPoint(local)));
+        extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
+    }
+    return extent;
+}
+
 struct Lifted {
     std::function<Walk()> walk;
     std::string hint;
@@ -53,17 +73,19 @@ TEST(Swapper, EveryShippedOneLiftsTheSelectedPiecePlainlyApartFromTheRest) {
         EXPECT_EQ(shipped, static_cast<std::size_t>(listed)) << walk.scene;
     }
 
-    // In phone pixels: a twentieth of the screen's short side.
-    constexpr float PlainShift = 54;
     for (const Lifted& lifted : swappers) {
         SCOPED_TRACE(lifted.piece);
         Game game;
         PlayUntil(game, lifted.walk(), lifted.hint);
+        const Rect extent = OnScreen(game, game.Get<Engine::Collider>(lifted.piece));
         const std::string lift = lifted.piece + "/Lift";
         const Vector2 resting = game.hand.CenterOf(lift);
         game.hand.Tap(lifted.piece);
         game.StepSeconds(1);
-        EXPECT_GT(glm::distance(game.hand.CenterOf(lift), resting), PlainShift);
+        game.Photograph("lifted");
+        // A fifth of the piece's size on screen, whatever the screen: lifted straight at the camera it was a thirtieth.
+        const Vector2 size = extent.max - extent.min;
+        EXPECT_GT(glm::distance(game.hand.CenterOf(lift), resting), std::max(size.x, size.y) / 5);
     }
 }
 
@@ -86,14 +108,16 @@ void Leave(Game& game) {
         Perform(game, Walks::StepBack());
 }
 
-/// What the floating remark says, or nothing while none is shown.
-std::string Remark(Game& game) {
-    const auto* holder = game.TryObject("FloatingText/Anchor/Holder");
-    return holder && holder->IsActiveInHierarchy() ? game.Get<Engine::Text>("FloatingText/Anchor/Holder/Text").GetText()
-                                                   : "";
+/// What the floating remark, or else the monolog, says; nothing while neither is shown.
+std::string Said(Game& game) {
+    for (const std::string& text : {"FloatingText/Anchor/Holder/Text", "Monolog/Panel/Text"}) {
+        if (const auto* object = game.TryObject(text); object && object->IsActiveInHierarchy())
+            return object->RequireComponent<Engine::Text>().GetText();
+    }
+    return "";
 }
 
-// What looks as if it matters answers a tap, if only with a remark.
+// What looks as if it matters answers a tap, if only with a remark; a puzzle says in the room how it is played.
 TEST(Clues, EachAnswersATapWithItsRemark) {
     const Act back = Leave;
     using Walks::Tap;
@@ -137,7 +161,8 @@ TEST(Clues, EachAnswersATapWithItsRemark) {
                 Perform(game, act);
             game.hand.Tap(clue.object);
             game.StepSeconds(0.5f);
-            EXPECT_EQ(Remark(game),
+            game.Photograph("remark");
+            EXPECT_EQ(Said(game),
                       game.Resolve<Engine::Localization>().Get(Engine::LocalizedString::FromText(clue.term)));
             game.StepSeconds(5);
             ReadOn(game);
