@@ -101,10 +101,11 @@ public:
 
 using Files = std::map<std::string, std::string>;
 
-/// The player save, its key, and the levels' saves and records.
-Files PlayersFiles(Game& game) {
+/// The player save, its key, and the levels' saves and records; with `all`, the preferences and everything else too.
+Files PlayersFiles(Game& game, bool all = false) {
     Files files = game.Disk().Contents();
-    std::erase_if(files, [](const auto& file) { return !file.first.starts_with("/data/"); });
+    if (!all)
+        std::erase_if(files, [](const auto& file) { return !file.first.starts_with("/data/"); });
     return files;
 }
 
@@ -226,15 +227,17 @@ TEST_P(BrokenScene, GoesBackToTheMenuOrEndsTheRunAndLeavesThePlayersFilesAsTheyW
 
         // From the request, so as to see what the failing state writes itself, until the fallback, after which the
         // menu may write what it would on any visit.
+        // A run that ends writes nothing at all; one that goes on may write the menu's preferences.
+        const bool all = flow.outcome == Outcome::Exit;
         std::optional<Files> before, after;
         if (!flow.failing)
-            before = PlayersFiles(game);
+            before = PlayersFiles(game, all);
         bool savedToCloud = false;
         const Engine::LogListener listener([&](const Engine::LogMessage& message) {
             if (!before && message.text.starts_with(fmt::format("ChangeState to ZSystem.GameState.{}", flow.failing)))
-                before = PlayersFiles(game);
+                before = PlayersFiles(game, all);
             if (before && !after && message.text == "EnterState ZSystem.GameState.LoadMenuState")
-                after = PlayersFiles(game);
+                after = PlayersFiles(game, all);
             if (before && !after && message.text == "GoogleCloud:: Saved game")
                 savedToCloud = true;
         });
@@ -258,7 +261,7 @@ TEST_P(BrokenScene, GoesBackToTheMenuOrEndsTheRunAndLeavesThePlayersFilesAsTheyW
             EXPECT_TRUE(game.Object("ErrorPopup/RoomNotOpened").IsActiveInHierarchy());
         }
         ASSERT_TRUE(before) << "never asked for " << flow.failing;
-        EXPECT_THAT(Changed(*before, after ? *after : PlayersFiles(game)), testing::IsEmpty());
+        EXPECT_THAT(Changed(*before, after ? *after : PlayersFiles(game, all)), testing::IsEmpty());
         EXPECT_FALSE(savedToCloud);
         EXPECT_THAT(game.TakeErrors(), testing::Contains(HasSubstr(damage.says)));
         if (flow.outcome == Outcome::Exit)

@@ -70,19 +70,18 @@ void SceneManager::RunRequestedLoads() {
         try {
             LoadScene(request.name);
         } catch (const std::exception&) {
-            request.failure = std::current_exception();
+            // At once, before the frame runs what the failed scene's objects set going, such as their writes: the
+            // waiter may end the run.
+            request.done.SetError(std::current_exception());
+            continue;
         }
         finished.push_back(std::move(request));
     }
 }
 
 void SceneManager::AnswerLoads() {
-    for (const Request& request : std::exchange(finished, {})) {
-        if (request.failure)
-            request.done.SetError(request.failure);
-        else
-            request.done.SetResult();
-    }
+    for (const Request& request : std::exchange(finished, {}))
+        request.done.SetResult();
 }
 
 void SceneManager::UnloadActive() {

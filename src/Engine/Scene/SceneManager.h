@@ -20,7 +20,7 @@ public:
 
     /// Replaces the active scene by "scenes/<name>.json" before the next frame; the task completes in that frame.
     /// A mistake in the file fails the task and leaves the old scene running. A failure while the new scene is being
-    /// composed fails it and leaves an empty scene.
+    /// composed fails it and leaves an empty scene. A failed task ends at once, before the rest of that frame.
     Task<> LoadSceneAsync(std::string name);
     Task<> LoadSceneAsync(int buildIndex);
     /// The same at once, between frames only; failures are thrown.
@@ -46,7 +46,6 @@ private:
     struct Request {
         std::string name;
         CompletionSource<> done;
-        std::exception_ptr failure;
     };
 
     void RunRequestedLoads();
