@@ -6,15 +6,15 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/Canvas/Canvas.h"
-#include "Engine/UI/Widgets/Button.h"
-#include "Engine/UI/Widgets/Toggle.h"
 #include "Engine/UI/Layout/RectTransform.h"
-#include "Engine/UI/Widgets/Text.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/UI/Widgets/Button.h"
+#include "Engine/UI/Widgets/Text.h"
+#include "Engine/UI/Widgets/Toggle.h"
 #include "OstrelScript/CameraView/CloseupObject.h"
 #include "OstrelScript/Inventory/IInventorySubset.h"
-#include "OstrelScript/Inventory/Item3dDisplay.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
+#include "OstrelScript/Inventory/Item3dDisplay.h"
 #include "ZView/Inventory/ButtonView.h"
 #include "ZView/Inventory/InventoryComponents.h"
 #include "support/Walk.h"
@@ -38,11 +38,13 @@ struct Solid {
     Bounds bounds;
 };
 
+/// A glow hides nothing, and is no part of what is shown.
 std::vector<Solid> SolidsOf(std::span<Renderer* const> renderers) {
     std::vector<Solid> solids;
     for (Renderer* renderer : renderers) {
         const Mesh* mesh = renderer->SharedMesh();
-        if (mesh && mesh->Facing() == Geometry::Facing::Fixed && !mesh->Indices().empty())
+        if (mesh && mesh->Facing() == Geometry::Facing::Fixed && !mesh->Indices().empty() &&
+            renderer->MaterialOf(0).blend != Material::Blend::Additive)
             solids.push_back({renderer, mesh, renderer->ToWorld(), renderer->WorldBounds()});
     }
     return solids;
@@ -119,7 +121,8 @@ std::optional<Rect> ScreenRect(const RectTransform& rect) {
         return std::nullopt;
     const Rect local = rect.LocalRect();
     Rect area{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
-    for (const Vector2& corner : {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+    for (const Vector2& corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
         const auto point = canvas->ToScreen(rect.GetTransform().TransformPoint(Vector3(corner, 0)));
         if (!point)
             return std::nullopt;
@@ -274,24 +277,6 @@ private:
                 continue;
             }
             Judge(*shown, game.Resolve<Screen>().Size(), marks, closeupFaults, place, when);
-            if (std::getenv("FRAMING_DEBUG")) {
-                Transform& spotT = const_cast<Transform&>(spot->GetTransform());
-                const Vector3 local0 = spotT.LocalPosition();
-                float found = -1;
-                for (float k = 1; k < 3 && found < 0; k += 0.05f) {
-                    spotT.SetLocalPosition(local0 * k);
-                    eye.GetTransform().SetPositionAndRotation(spotT.Position(), spotT.Rotation());
-                    Faults trial;
-                    if (const auto tried = Footprint(eye, outline)) {
-                        Judge(*tried, game.Resolve<Screen>().Size(), marks, trial, place, when);
-                        if (trial.seen.empty())
-                            found = k;
-                    }
-                }
-                spotT.SetLocalPosition(local0);
-                eye.GetTransform().SetPositionAndRotation(spotT.Position(), spotT.Rotation());
-                std::printf("SUGGEST %s %s %.2f\n", closeup.Owner().Path().c_str(), size.c_str(), found);
-            }
             LookForCover(eye, *shown, solids, subject, *closeup.Owner().Parent(), isHere, place, when);
         }
         eye.GetTransform().SetPositionAndRotation(eyePosition, eyeRotation);
@@ -353,10 +338,8 @@ private:
                 all.push_back({text->Owner().Path(), *area});
         const auto shown = Footprint(camera, outline);
         ASSERT_TRUE(shown);
-        if (std::getenv("FRAMING_DEBUG"))
-            std::printf("ITEM %s %s %s %s\n", model.Path().c_str(), size.c_str(), Describe(*shown).c_str(), std::string(when).c_str());
-        Judge(*shown, game.Resolve<Screen>().Size(), all, itemFaults, fmt::format("{} {} at {}", scene, model.Path(), size),
-              when);
+        Judge(*shown, game.Resolve<Screen>().Size(), all, itemFaults,
+              fmt::format("{} {} at {}", scene, model.Path(), size), when);
     }
 
     Game& game;
@@ -443,13 +426,6 @@ TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
         Perform(game, acts.back());
     WaitForLevelSelect(game);
 
-    if (std::getenv("FRAMING_DEBUG")) {
-        for (const auto& fault : inspector.closeupFaults.All())
-            std::printf("C %s\n", fault.c_str());
-        for (const auto& fault : inspector.itemFaults.All())
-            std::printf("I %s\n", fault.c_str());
-        std::printf("seen %zu %zu\n", inspector.closeupsSeen, inspector.itemsSeen);
-    }
     EXPECT_THAT(inspector.closeupFaults.All(), testing::IsEmpty());
     EXPECT_THAT(inspector.itemFaults.All(), testing::IsEmpty());
     EXPECT_EQ(inspector.closeupsSeen > 0, hasCloseups);
