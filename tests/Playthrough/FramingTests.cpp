@@ -1,0 +1,436 @@
+#include "Engine/Entities/Filter.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/RenderWorld.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Layout/RectTransform.h"
+#include "Engine/UI/UISystem.h"
+#include "Engine/UI/Widgets/Button.h"
+#include "Engine/UI/Widgets/Text.h"
+#include "Engine/UI/Widgets/Toggle.h"
+#include "OstrelScript/CameraView/CloseupObject.h"
+#include "OstrelScript/Inventory/IInventorySubset.h"
+#include "OstrelScript/Inventory/InventoryItem.h"
+#include "OstrelScript/Inventory/Item3dDisplay.h"
+#include "ZView/Inventory/ButtonView.h"
+#include "ZView/Inventory/InventoryComponents.h"
+#include "support/Walk.h"
+
+#include <map>
+
+namespace {
+
+using namespace Testing;
+using namespace Engine;
+using OstrelScript::CameraView::CloseupObject;
+
+/// An upright phone and a wide window, in real pixels.
+constexpr glm::ivec2 Windows[] = {{540, 960}, {1280, 720}};
+
+/// Something drawn, as it stands now.
+struct Solid {
+    Renderer* renderer;
+    const Mesh* mesh;
+    Matrix4 toWorld;
+    Bounds bounds;
+};
+
+/// A glow hides nothing, and is no part of what is shown.
+std::vector<Solid> SolidsOf(std::span<Renderer* const> renderers) {
+    std::vector<Solid> solids;
+    for (Renderer* renderer : renderers) {
+        const Mesh* mesh = renderer->SharedMesh();
+        if (mesh && mesh->Facing() == Geometry::Facing::Fixed && !mesh->Indices().empty() &&
+            renderer->MaterialOf(0).blend != Material::Blend::Additive)
+            solids.push_back({renderer, mesh, renderer->ToWorld(), renderer->WorldBounds()});
+    }
+    return solids;
+}
+
+/// Where the ray enters the box, if it does.
+std::optional<float> Enters(const Ray& ray, const Bounds& box) {
+    float from = 0, to = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float reciprocal = 1 / ray.direction[axis];
+        float near = (box.min[axis] - ray.origin[axis]) * reciprocal;
+        float far = (box.max[axis] - ray.origin[axis]) * reciprocal;
+        if (near > far)
+            std::swap(near, far);
+        from = std::max(from, std::isnan(near) ? from : near);
+        to = std::min(to, std::isnan(far) ? to : far);
+    }
+    return from <= to ? std::optional(from) : std::nullopt;
+}
+
+/// The distance to the nearest triangle, from either side.
+std::optional<float> Hit(const Ray& ray, const Solid& solid) {
+    if (!Enters(ray, solid.bounds))
+        return std::nullopt;
+    const Matrix4 toLocal = glm::inverse(solid.toWorld);
+    const Vector3 origin = toLocal * Vector4(ray.origin, 1);
+    const Vector3 direction = toLocal * Vector4(ray.direction, 0);
+    const auto vertices = solid.mesh->Vertices();
+    const auto indices = solid.mesh->Indices();
+    std::optional<float> nearest;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3 a = vertices[indices[i]].position;
+        const Vector3 ab = vertices[indices[i + 1]].position - a;
+        const Vector3 ac = vertices[indices[i + 2]].position - a;
+        const Vector3 p = glm::cross(direction, ac);
+        const float determinant = glm::dot(ab, p);
+        if (std::abs(determinant) < 1e-12f)
+            continue;
+        const Vector3 s = origin - a;
+        const float u = glm::dot(s, p) / determinant;
+        const Vector3 q = glm::cross(s, ab);
+        const float v = glm::dot(direction, q) / determinant;
+        const float t = glm::dot(ac, q) / determinant;
+        if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && (!nearest || t < *nearest))
+            nearest = t;
+    }
+    return nearest;
+}
+
+/// The screen's rectangle around the points, none of them behind the camera.
+std::optional<Rect> Footprint(const Camera& camera, const std::vector<Vector3>& points) {
+    Rect area{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector3& point : points) {
+        const Vector3 onScreen = camera.WorldToScreenPoint(point);
+        if (onScreen.z < camera.nearClipPlane)
+            return std::nullopt;
+        area.min = glm::min(area.min, Vector2(onScreen));
+        area.max = glm::max(area.max, Vector2(onScreen));
+    }
+    return area;
+}
+
+std::vector<Vector3> WorldVertices(const Solid& solid) {
+    std::vector<Vector3> points;
+    for (const MeshVertex& vertex : solid.mesh->Vertices())
+        points.emplace_back(solid.toWorld * Vector4(vertex.position, 1));
+    return points;
+}
+
+/// The rectangle of an object on a screen canvas, in phone pixels.
+std::optional<Rect> ScreenRect(const RectTransform& rect) {
+    const Canvas* canvas = rect.Owner().GetComponentInParent<Canvas>();
+    if (!canvas || canvas->GetSpace() != Canvas::Space::Screen)
+        return std::nullopt;
+    const Rect local = rect.LocalRect();
+    Rect area{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector2& corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const auto point = canvas->ToScreen(rect.GetTransform().TransformPoint(Vector3(corner, 0)));
+        if (!point)
+            return std::nullopt;
+        area.min = glm::min(area.min, *point);
+        area.max = glm::max(area.max, *point);
+    }
+    return area;
+}
+
+/// Each fault once, with the moment it was first seen.
+struct Faults {
+    /// Keeps the first detail.
+    void Add(std::string what, std::string_view detail) { seen.emplace(std::move(what), detail); }
+    std::vector<std::string> All() const {
+        std::vector<std::string> all;
+        for (const auto& [what, when] : seen)
+            all.push_back(fmt::format("{}, {}", what, when));
+        return all;
+    }
+
+    std::map<std::string, std::string> seen;
+};
+
+struct Mark {
+    std::string name;
+    Rect area;
+};
+
+/// What lies over the picture: the item bar along its whole length, and every button that shows. The back arrow counts
+/// even while it is hidden, since a close-up brings it.
+std::vector<Mark> Overlays(Game& game) {
+    std::ranges::for_each(game.Resolve<UISystem>().canvases.All(), &Canvas::Refresh);
+    std::vector<Mark> marks;
+    const auto add = [&](const SceneObject& object) {
+        if (const auto* rect = object.GetComponent<RectTransform>())
+            if (const auto area = ScreenRect(*rect); area && !area->IsEmpty())
+                marks.push_back({object.Path(), *area});
+    };
+    for (const char* path : {"Inventory/Cells", "BackArrow/Arrow"})
+        if (const SceneObject* object = game.TryObject(path))
+            add(*object);
+    for (Canvas* canvas : game.Resolve<UISystem>().canvases.All()) {
+        if (canvas->GetSpace() != Canvas::Space::Screen || !canvas->Owner().IsActiveInHierarchy())
+            continue;
+        for (const auto* button : canvas->Owner().GetComponentsInChildren<Button>())
+            add(button->Owner());
+        for (const auto* toggle : canvas->Owner().GetComponentsInChildren<Toggle>())
+            add(toggle->Owner());
+    }
+    return marks;
+}
+
+std::string Describe(const Rect& area) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.min.x, area.min.y, area.max.x, area.max.y);
+}
+
+/// Says what is wrong with an area of the screen that must show whole and clear.
+void Judge(const Rect& shown, const Vector2& screen, const std::vector<Mark>& marks, Faults& faults,
+           const std::string& place, std::string_view when) {
+    const std::string detail = fmt::format("{}, at {}", when, Describe(shown));
+    if (shown.min.x < 0 || shown.min.y < 0 || shown.max.x > screen.x || shown.max.y > screen.y)
+        faults.Add(fmt::format("{}: it leaves the screen of {:.0f} x {:.0f}", place, screen.x, screen.y), detail);
+    for (const Mark& mark : marks) {
+        if (!mark.area.Intersection(shown).IsEmpty())
+            faults.Add(fmt::format("{}: it lies under {} at {}", place, mark.name, Describe(mark.area)), detail);
+    }
+}
+
+/// Looks at every close-up that could be entered now, and at the item shown in 3D, in both windows.
+class Inspector {
+public:
+    Inspector(Game& game, std::string scene) : game(game), scene(std::move(scene)) {}
+
+    void Look(std::string_view when) {
+        Screen& screen = game.Resolve<Screen>();
+        const glm::ivec2 before{screen.PixelWidth(), screen.PixelHeight()};
+        const bool isItemShown = game.Resolve<OstrelScript::Inventory::IInventorySubset>().IsOpen();
+        for (const glm::ivec2& window : Windows) {
+            screen.Resize(window.x, window.y);
+            const std::vector<Mark> marks = Overlays(game);
+            const std::string size = fmt::format("{}x{}", window.x, window.y);
+            if (isItemShown) {
+                LookAtItem(size, marks, when);
+            } else {
+                for (const CloseupObject* closeup : game.GetScene().FindComponents<CloseupObject>())
+                    if (closeup->Owner().IsActiveInHierarchy())
+                        LookAtCloseup(*closeup, size, marks, when);
+            }
+        }
+        screen.Resize(before.x, before.y);
+        std::ranges::for_each(game.Resolve<UISystem>().canvases.All(), &Canvas::Refresh);
+    }
+
+    Faults closeupFaults;
+    Faults itemFaults;
+    std::size_t closeupsSeen = 0;
+    std::size_t itemsSeen = 0;
+
+private:
+    void LookAtCloseup(const CloseupObject& closeup, const std::string& size, const std::vector<Mark>& marks,
+                       std::string_view when) {
+        const auto* box = closeup.Owner().GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr) << closeup.Owner().Path() << " has no box around its subject";
+        Camera& eye = game.Get<Camera>("Main Camera");
+        const Vector3 eyePosition = eye.GetTransform().Position();
+        const Quaternion eyeRotation = eye.GetTransform().Rotation();
+        const std::vector<Solid> solids = SolidsOf(game.Resolve<RenderWorld>().renderers.All());
+
+        // What the box holds: everything whose middle is in it.
+        const Bounds local = box->LocalBounds();
+        const auto isInBox = [&](const Vector3& point) {
+            const Vector3 inBox = closeup.GetTransform().InverseTransformPoint(point);
+            return glm::all(glm::greaterThanEqual(inBox, local.min)) && glm::all(glm::lessThanEqual(inBox, local.max));
+        };
+        // The box's own corners, and how far it reaches along the world's axes.
+        std::vector<Vector3> corners;
+        for (int corner = 0; corner < 8; ++corner)
+            corners.push_back(closeup.GetTransform().TransformPoint({corner & 1 ? local.max.x : local.min.x,
+                                                                     corner & 2 ? local.max.y : local.min.y,
+                                                                     corner & 4 ? local.max.z : local.min.z}));
+        Bounds reach;
+        for (const Vector3& corner : corners)
+            reach.Include(corner);
+        std::vector<const Solid*> subject;
+        std::vector<Vector3> outline;
+        for (const Solid& solid : solids) {
+            // A wall or a floor may have its middle there too, but is no part of what the close-up is for.
+            if (isInBox(solid.bounds.Center()) &&
+                glm::all(glm::lessThanEqual(solid.bounds.Size(), reach.Size() * 1.25f))) {
+                subject.push_back(&solid);
+                std::ranges::copy(WorldVertices(solid), std::back_inserter(outline));
+            }
+        }
+        if (outline.empty())
+            outline = corners;
+
+        const auto& data = closeup.closeupData;
+        std::vector<const Camera*> spots{data.leftCamera.Get()};
+        if (data.rightCamera.Get() != data.leftCamera.Get())
+            spots.push_back(data.rightCamera.Get());
+        for (const Camera* spot : spots) {
+            const std::string place =
+                fmt::format("{} {} from {} at {}", scene, closeup.Owner().Path(), spot->Owner().Name(), size);
+            // The pose that the view would give the main camera; its lens stays.
+            const bool isHere = glm::distance(eyePosition, spot->GetTransform().Position()) < 1e-3f;
+            eye.GetTransform().SetPositionAndRotation(spot->GetTransform().Position(), spot->GetTransform().Rotation());
+            ++closeupsSeen;
+
+            const auto shown = Footprint(eye, outline);
+            if (!shown) {
+                closeupFaults.Add(place + ": its subject is behind the camera", when);
+                continue;
+            }
+            Judge(*shown, game.Resolve<Screen>().Size(), marks, closeupFaults, place, when);
+            LookForCover(eye, *shown, solids, subject, *closeup.Owner().Parent(), isHere, place, when);
+        }
+        eye.GetTransform().SetPositionAndRotation(eyePosition, eyeRotation);
+    }
+
+    /// Casts rays over the subject's part of the screen: whatever they meet before the subject stands in front of it.
+    /// What the close-up's own object holds is its business: a door of its own may swing in front.
+    void LookForCover(const Camera& eye, const Rect& shown, const std::vector<Solid>& solids,
+                      const std::vector<const Solid*>& subject, const SceneObject& owner, bool isHere,
+                      const std::string& place, std::string_view when) {
+        constexpr int Steps = 14;
+        const Rect onScreen = shown.Intersection({{}, game.Resolve<Screen>().Size()});
+        for (int row = 0; row <= Steps; ++row) {
+            for (int column = 0; column <= Steps; ++column) {
+                const Vector2 point = glm::mix(onScreen.min, onScreen.max, Vector2(column, row) / float(Steps));
+                const Ray ray = eye.ScreenPointToRay(point);
+                std::optional<float> toSubject;
+                for (const Solid* solid : subject)
+                    if (const auto distance = Hit(ray, *solid); distance && (!toSubject || *distance < *toSubject))
+                        toSubject = distance;
+                if (!toSubject)
+                    continue;
+                for (const Solid& solid : solids) {
+                    if (std::ranges::find(subject, &solid) != subject.end() ||
+                        solid.renderer->Owner().IsSelfOrBelow(owner))
+                        continue;
+                    if (const auto distance = Hit(ray, solid); distance && *distance < *toSubject - 1e-3f)
+                        closeupFaults.Add(fmt::format("{}: {} stands in front", place, solid.renderer->Owner().Path()),
+                                          when);
+                }
+                // Only colliders that are on in this close-up can catch its taps.
+                if (!isHere)
+                    continue;
+                const auto hit = game.Resolve<Physics>().Raycast(ray, *toSubject);
+                if (hit && !hit->collider->Owner().IsSelfOrBelow(owner))
+                    closeupFaults.Add(
+                        fmt::format("{}: the collider of {} stands in front", place, hit->collider->Owner().Path()),
+                        when);
+            }
+        }
+    }
+
+    void LookAtItem(const std::string& size, const std::vector<Mark>& marks, std::string_view when) {
+        const Camera& camera = game.Get<Camera>("Item3dDisplay");
+        std::vector<Renderer*> renderers;
+        for (Renderer* renderer : game.Object("ItemHolder").GetComponentsInChildren<Renderer>())
+            renderers.push_back(renderer);
+        std::vector<Vector3> outline;
+        for (const Solid& solid : SolidsOf(renderers))
+            std::ranges::copy(WorldVertices(solid), std::back_inserter(outline));
+        if (outline.empty())
+            return;
+        ++itemsSeen;
+        const auto children = game.Object("ItemHolder").Children();
+        const SceneObject& model = **std::ranges::find_if(children, &SceneObject::IsActiveSelf);
+        std::vector<Mark> all = marks;
+        for (const auto* text : game.Object("Item3dDisplay").GetComponentsInChildren<Text>())
+            if (const auto area = ScreenRect(text->Owner().RequireComponent<RectTransform>()))
+                all.push_back({text->Owner().Path(), *area});
+        const auto shown = Footprint(camera, outline);
+        ASSERT_TRUE(shown);
+        Judge(*shown, game.Resolve<Screen>().Size(), all, itemFaults,
+              fmt::format("{} {} at {}", scene, model.Path(), size), when);
+    }
+
+    Game& game;
+    std::string scene;
+};
+
+}
+
+namespace {
+
+/// The items in the bar, by their cells.
+std::vector<std::pair<int, const Engine::SceneObject*>> HeldItems(Game& game) {
+    using ZView::Inventory::InventoryCell;
+    std::vector<std::pair<int, const Engine::SceneObject*>> held;
+    auto& world = game.Resolve<Engine::EntityWorld>();
+    for (const Engine::Entity entity : Engine::Filter<InventoryCell>(world))
+        if (const InventoryCell& cell = world.Get<InventoryCell>(entity); cell.itemCount > 0)
+            held.emplace_back(cell.itemIndex, &cell.buttonView->Owner());
+    return held;
+}
+
+/// The pose of every part of a model, as text.
+void AddStateOf(const Engine::SceneObject& part, std::string& state) {
+    const Engine::Vector3 position = part.GetTransform().LocalPosition();
+    const Engine::Quaternion rotation = part.GetTransform().LocalRotation();
+    state += fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f};", part.Name(), part.IsActiveSelf(),
+                         position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w);
+    for (const Engine::SceneObject* child : part.Children())
+        AddStateOf(*child, state);
+}
+
+/// Empty for a model that is made afresh for each showing.
+std::string StateOf(Game& game, int itemIndex) {
+    const auto& items = game.Resolve<OstrelScript::Inventory::Scene3dItemList>().scene3dItems;
+    const auto& model = items.at(static_cast<std::size_t>(itemIndex)).itemTemplate;
+    std::string state;
+    if (model)
+        AddStateOf(*model, state);
+    return state;
+}
+
+void Toggle(Game& game, const Engine::SceneObject& cell, bool open) {
+    game.hand.Tap(cell);
+    auto& inventory = game.Resolve<OstrelScript::Inventory::IInventorySubset>();
+    game.WaitFor("the item's display", [&] { return inventory.IsOpen() == open; });
+    // Until it has grown to its size.
+    game.StepSeconds(0.5f);
+}
+
+std::string SceneName(const testing::TestParamInfo<Walk>& info) {
+    return info.param.scene.substr(info.param.scene.rfind('_') + 1);
+}
+
+using Framing = testing::TestWithParam<Walk>;
+
+// After every act of the walk, each close-up that can be entered is seen from each of its spots as the view would put
+// the camera there, and each item in the bar whose model has changed is opened.
+TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
+    const Walk& walk = GetParam();
+    Game game;
+    game.PlayLevel(walk.scene);
+    ReadOn(game);
+    Inspector inspector(game, walk.scene);
+    std::map<int, std::string> itemStates;
+    const std::vector<Act> acts = walk.Acts();
+    const bool hasCloseups = !game.GetScene().FindComponents<CloseupObject>(Engine::Inactive::Include).empty();
+    for (std::size_t act = 0; act < acts.size(); ++act) {
+        if (act > 0)
+            Perform(game, acts[act - 1]);
+        const std::string when = fmt::format("after act {}", act);
+        inspector.Look(when);
+        for (const auto& [item, cell] : HeldItems(game)) {
+            const std::string state = StateOf(game, item);
+            if (const auto seen = itemStates.find(item); seen != itemStates.end() && seen->second == state)
+                continue;
+            itemStates[item] = state;
+            Toggle(game, *cell, true);
+            inspector.Look(when);
+            Toggle(game, *cell, false);
+            ReadOn(game);
+        }
+    }
+    if (!acts.empty())
+        Perform(game, acts.back());
+    WaitForLevelSelect(game);
+
+    EXPECT_THAT(inspector.closeupFaults.All(), testing::IsEmpty());
+    EXPECT_THAT(inspector.itemFaults.All(), testing::IsEmpty());
+    EXPECT_EQ(inspector.closeupsSeen > 0, hasCloseups);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Framing, testing::ValuesIn(Walks::All()), SceneName);
+
+}
