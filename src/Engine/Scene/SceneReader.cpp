@@ -214,7 +214,7 @@ private:
 
     void AddComponent(SceneObject& object, const Json& node, IdScope& scope) {
         reader.MoveTo(scope, node);
-        const RegisteredType& type = reader.ReadType(node);
+        const RegisteredType& type = reader.ReadType(node, "a component");
         if (!type.makeComponent)
             reader.Fail(type.name + " is not a component");
         Describe(object.Attach(type.makeComponent()), type, node, scope);

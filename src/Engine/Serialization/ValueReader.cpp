@@ -343,7 +343,7 @@ void ValueReader::Finish() {
     }
 }
 
-const RegisteredType& ValueReader::ReadType(const Json& node) {
+const RegisteredType& ValueReader::ReadType(const Json& node, std::string_view expected) {
     const Json* name = FindMember(node, "$type");
     Expect(name != nullptr, R"(an object with a "$type")", node);
     const TypeRegistry& types = GetAssets().Types();
@@ -353,7 +353,10 @@ const RegisteredType& ValueReader::ReadType(const Json& node) {
         std::vector<std::string_view> known;
         for (const RegisteredType& one : types.All())
             known.push_back(std::string_view(one.name).substr(0, one.name.find('<')));
-        FailUnknown("class", ReadText(*name), "", known, false);
+        // Too many to list: when none is near, say what kind was wanted.
+        const std::string nearest = Nearest(ReadText(*name), known);
+        Fail(fmt::format("no class \"{}\"{}", ReadText(*name),
+                         !nearest.empty() || expected.empty() ? nearest : fmt::format("; expected {}", expected)));
     }
     return *type;
 }
@@ -362,7 +365,7 @@ void ValueReader::ReadBoxed(Boxed& box, const Json& node) {
     box = {};
     if (node.is_null())
         return;
-    const RegisteredType& type = ReadType(node);
+    const RegisteredType& type = ReadType(node, "a plain value or record");
     if (!type.unbox)
         Fail(fmt::format("{} is not a plain value or record", type.name));
     const Json* content = type.Class() ? &node : FindMember(node, "value");

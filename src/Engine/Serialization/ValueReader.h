@@ -60,8 +60,9 @@ public:
     void ReadObject(const RegisteredType& type, Object& object, const Json& node, std::string_view ownMember = {});
     void Finish();
 
-    /// The class that `$type` names.
-    const RegisteredType& ReadType(const Json& node);
+    /// The class that `$type` names. `expected`, "a component" say, is what an unknown name is told it should have
+    /// been.
+    const RegisteredType& ReadType(const Json& node, std::string_view expected = {});
     /// The text stays valid as long as the node.
     std::string_view ReadText(const Json& node);
     void Expect(bool isRight, std::string_view expected, const Json& found) const;

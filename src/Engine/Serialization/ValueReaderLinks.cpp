@@ -126,7 +126,8 @@ std::pair<const RegisteredType*, std::shared_ptr<Object>> ValueReader::Make(cons
         }
     }
 
-    const RegisteredType* type = name ? &ReadType(node) : types.DefaultFor(shape.target());
+    const RegisteredType* type =
+        name ? &ReadType(node, "a kind of " + shape.target().Name()) : types.DefaultFor(shape.target());
     if (!type || !type->makeObject)
         Fail(fmt::format(R"(expected the "$ref", "$asset" or "$type" of a {}, found {})", shape.target().Name(),
                          name ? type->name + ", which cannot be written in place" : Describe(node)));
