@@ -70,15 +70,15 @@ void ValueReader::Fail(std::string_view message) const {
 }
 
 void ValueReader::FailUnknown(std::string_view kind, std::string_view name, std::string_view owner,
-                              std::span<const std::string_view> known, bool listKnown) const {
+                              std::span<const std::string_view> known) const {
     std::string message = fmt::format("no {} \"{}\"", kind, name);
     if (!owner.empty())
         message.append(" in ").append(owner);
     if (const std::string nearest = Nearest(name, known); !nearest.empty())
         message += nearest;
-    else if (listKnown && known.empty())
+    else if (known.empty())
         message += ", which has none";
-    else if (listKnown)
+    else
         message += fmt::format(", which has \"{}\"", fmt::join(known, "\", \""));
     Fail(message);
 }

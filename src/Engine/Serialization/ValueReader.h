@@ -67,10 +67,10 @@ public:
     std::string_view ReadText(const Json& node);
     void Expect(bool isRight, std::string_view expected, const Json& found) const;
     [[noreturn]] void Fail(std::string_view message) const;
-    /// Fails for a name that is not among `known`: "no field "sise" in Box; the nearest is "size"". When none is near,
-    /// `listKnown` has it say what there is instead.
+    /// Fails for a name that is not among `known`: "no field "sise" in Box; the nearest is "size"", or, when none is
+    /// near, the names there are.
     [[noreturn]] void FailUnknown(std::string_view kind, std::string_view name, std::string_view owner,
-                                  std::span<const std::string_view> known, bool listKnown = true) const;
+                                  std::span<const std::string_view> known) const;
 
     /// Runs something whose errors know nothing of the place.
     template <class Action>
