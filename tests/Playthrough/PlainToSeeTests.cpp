@@ -108,11 +108,22 @@ void Leave(Game& game) {
         Perform(game, Walks::StepBack());
 }
 
+/// The box of the floating remark, or else of the monolog; none while neither is shown.
+const Engine::SceneObject* Saying(Game& game) {
+    for (const std::string& box : {"FloatingText/Anchor/Holder", "Monolog/Panel"}) {
+        if (const auto* object = game.TryObject(box); object && object->IsActiveInHierarchy())
+            return object;
+    }
+    return nullptr;
+}
+
 /// What the floating remark, or else the monolog, says; nothing while neither is shown.
 std::string Said(Game& game) {
-    for (const std::string& text : {"FloatingText/Anchor/Holder/Text", "Monolog/Panel/Text"}) {
-        if (const auto* object = game.TryObject(text); object && object->IsActiveInHierarchy())
-            return object->RequireComponent<Engine::Text>().GetText();
+    if (const Engine::SceneObject* box = Saying(game)) {
+        for (const Engine::SceneObject* child : box->Children()) {
+            if (child->Name() == "Text")
+                return child->RequireComponent<Engine::Text>().GetText();
+        }
     }
     return "";
 }
@@ -141,8 +152,14 @@ TEST(Clues, EachAnswersATapWithItsRemark) {
           {"openDrawer", {}, "Doodle", "mapRoom/deskSketch"},
           {"findChart", {back, TurnTo("HousePrint")}, "HousePrint", "mapRoom/housePrint"},
           {"findChart", {back, TurnTo("BayChart")}, "BayChart", "mapRoom/bayChart"},
+          {"findChart", {back, TurnTo("MiniGlobe")}, "MiniGlobe", "mapRoom/miniGlobe"},
           {"lampsOff", {TurnTo("MoonPrint")}, "MoonPrint", "mapRoom/moonPrint"},
-          {"lampsOff", {TurnTo("SkyRolls")}, "SkyRolls", "mapRoom/rolls"}}}};
+          {"lampsOff", {TurnTo("SkyRolls")}, "SkyRolls", "mapRoom/rolls"},
+          {"lampsOff", {TurnTo("StarClock")}, "StarClock", "mapRoom/starClock"}}},
+        {Walks::Glasshouse,
+         {{"findBench", {TurnTo("EmptyCan")}, "EmptyCan", "glasshouse/wateringCan"},
+          {"findBench", {TurnTo("SparePots")}, "SparePots", "glasshouse/sparePots"},
+          {"takeNotebook", {}, "BenchPot", "glasshouse/benchPot"}}}};
 
     for (const CluesOfALevel& level : levels) {
         const Walk walk = level.walk();
@@ -186,6 +203,49 @@ std::string Describe(const Rect& rect) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+struct HowTo {
+    std::function<Walk()> walk;
+    std::string hint;
+    /// The piece touched first, and what it has to be seen beside.
+    std::string piece;
+    std::string collider;
+    std::string term;
+};
+
+// A puzzle says at the first touch how it is played, and the line leaves the piece that was touched in sight.
+TEST(Puzzles, EachSaysHowItIsPlayedAtTheFirstTouchBesideWhatWasTouched) {
+    const std::vector<HowTo> puzzles = {
+        {Walks::MapRoom, "openChest", "Compass/West", "Compass/West/Button", "mapRoom/howCompass"},
+        {Walks::MapRoom, "joinStars", "Star0", "Star0", "mapRoom/howStars"},
+        {Walks::MapRoom, "alignPlanets", "BluePlanet", "BluePlanet/Ball", "mapRoom/howOrrery"},
+        {Walks::Glasshouse, "sortPots", "GoldPot", "GoldPot", "glasshouse/swapPots"}};
+
+    for (const HowTo& puzzle : puzzles) {
+        SCOPED_TRACE(puzzle.term);
+        Game game;
+        PlayUntil(game, puzzle.walk(), puzzle.hint);
+        game.StepSeconds(6);
+        ReadOn(game);
+        const std::string line =
+            game.Resolve<Engine::Localization>().Get(Engine::LocalizedString::FromText(puzzle.term));
+        ASSERT_NE(Said(game), line) << "before the first touch";
+        game.hand.Tap(puzzle.piece);
+        game.StepSeconds(1);
+        EXPECT_EQ(Said(game), line);
+        for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+            game.Resolve<Engine::Screen>().Resize(size.x, size.y);
+            game.Step(2);
+            game.Photograph(fmt::format("howTo{}x{}", size.x, size.y));
+            const Engine::SceneObject* box = Saying(game);
+            ASSERT_NE(box, nullptr) << size.x << 'x' << size.y;
+            const Rect panel = OnScreen(box->RequireComponent<Engine::RectTransform>());
+            const Rect touched = OnScreen(game, game.Get<Engine::Collider>(puzzle.collider));
+            EXPECT_FALSE(Overlap(panel, touched)) << size.x << 'x' << size.y << ": the line at " << Describe(panel)
+                                                  << " hides the piece at " << Describe(touched);
+        }
+    }
 }
 
 float Alpha(const Engine::SceneObject& object) {
