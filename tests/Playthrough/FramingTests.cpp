@@ -12,6 +12,7 @@
 #include "Engine/UI/Widgets/Text.h"
 #include "Engine/UI/Widgets/Toggle.h"
 #include "OstrelScript/CameraView/CloseupObject.h"
+#include "OstrelScript/ITransitionMonitor.h"
 #include "OstrelScript/Inventory/IInventorySubset.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
 #include "OstrelScript/Inventory/Item3dDisplay.h"
@@ -196,7 +197,8 @@ class Inspector {
 public:
     Inspector(Game& game, std::string scene) : game(game), scene(std::move(scene)) {}
 
-    void Look(std::string_view when) {
+    /// With `onlyHere`, only the close-up or the item that is on screen now, as while a line is said over it.
+    void Look(std::string_view when, bool onlyHere = false) {
         Screen& screen = game.Resolve<Screen>();
         const glm::ivec2 before{screen.PixelWidth(), screen.PixelHeight()};
         const bool isItemShown = game.Resolve<OstrelScript::Inventory::IInventorySubset>().IsOpen();
@@ -204,12 +206,14 @@ public:
             screen.Resize(window.x, window.y);
             const std::vector<Mark> marks = Overlays(game);
             const std::string size = fmt::format("{}x{}", window.x, window.y);
+            if (onlyHere)
+                LookAtMonolog(size, marks, when);
             if (isItemShown) {
                 LookAtItem(size, marks, when);
             } else {
                 for (const CloseupObject* closeup : game.GetScene().FindComponents<CloseupObject>())
                     if (closeup->Owner().IsActiveInHierarchy())
-                        LookAtCloseup(*closeup, size, marks, when);
+                        LookAtCloseup(*closeup, size, marks, when, onlyHere);
             }
         }
         screen.Resize(before.x, before.y);
@@ -223,7 +227,7 @@ public:
 
 private:
     void LookAtCloseup(const CloseupObject& closeup, const std::string& size, const std::vector<Mark>& marks,
-                       std::string_view when) {
+                       std::string_view when, bool onlyHere) {
         const auto* box = closeup.Owner().GetComponent<BoxCollider>();
         ASSERT_NE(box, nullptr) << closeup.Owner().Path() << " has no box around its subject";
         Camera& eye = game.Get<Camera>("Main Camera");
@@ -268,6 +272,8 @@ private:
                 fmt::format("{} {} from {} at {}", scene, closeup.Owner().Path(), spot->Owner().Name(), size);
             // The pose that the view would give the main camera; its lens stays.
             const bool isHere = glm::distance(eyePosition, spot->GetTransform().Position()) < 1e-3f;
+            if (onlyHere && !isHere)
+                continue;
             eye.GetTransform().SetPositionAndRotation(spot->GetTransform().Position(), spot->GetTransform().Rotation());
             ++closeupsSeen;
 
@@ -317,6 +323,14 @@ private:
                         when);
             }
         }
+    }
+
+    /// What is said lies over the item bar, the one band that every close-up keeps clear, and must leave the way back.
+    void LookAtMonolog(const std::string& size, const std::vector<Mark>& marks, std::string_view when) {
+        const auto panel = ScreenRect(game.Get<RectTransform>("Monolog/Panel"));
+        for (const Mark& mark : marks)
+            if (panel && mark.name.ends_with("BackArrow/Arrow") && !mark.area.Intersection(*panel).IsEmpty())
+                closeupFaults.Add(fmt::format("{} the monolog at {}: it covers the back arrow", scene, size), when);
     }
 
     void LookAtItem(const std::string& size, const std::vector<Mark>& marks, std::string_view when) {
@@ -389,6 +403,25 @@ void Toggle(Game& game, const Engine::SceneObject& cell, bool open) {
     game.StepSeconds(0.5f);
 }
 
+/// The act, looking at what is on screen under each monolog that it brings, before `ReadOn` pages past them.
+void PerformAndListen(Game& game, const Act& act, Inspector& inspector, std::string_view when) {
+    act(game);
+    std::string heard;
+    for (int frame = 0; frame < 240; ++frame) {
+        game.Step(1);
+        const Engine::SceneObject* text = game.TryObject("Monolog/Panel/Text");
+        if (!text || !text->IsActiveInHierarchy() || text->RequireComponent<Engine::Text>().GetText() == heard)
+            continue;
+        heard = text->RequireComponent<Engine::Text>().GetText();
+        // Until the view that it is said over comes to rest.
+        auto& monitor = game.Resolve<Porvan::LevelSave::ITransitionMonitor>();
+        for (int still = 0; still < 90 && monitor.IsTransitioning(); ++still)
+            game.Step(1);
+        inspector.Look(fmt::format("{}, while \"{}\" is said", when, heard), true);
+    }
+    ReadOn(game);
+}
+
 std::string SceneName(const testing::TestParamInfo<Walk>& info) {
     return info.param.scene.substr(info.param.scene.rfind('_') + 1);
 }
@@ -396,7 +429,8 @@ std::string SceneName(const testing::TestParamInfo<Walk>& info) {
 using Framing = testing::TestWithParam<Walk>;
 
 // After every act of the walk, each close-up that can be entered is seen from each of its spots as the view would put
-// the camera there, and each item in the bar whose model has changed is opened.
+// the camera there, and each item in the bar whose model has changed is opened. A monolog lies over the picture too,
+// so what is on screen while one is said must show clear of it.
 TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const Walk& walk = GetParam();
     Game game;
@@ -407,9 +441,9 @@ TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const std::vector<Act> acts = walk.Acts();
     const bool hasCloseups = !game.GetScene().FindComponents<CloseupObject>(Engine::Inactive::Include).empty();
     for (std::size_t act = 0; act < acts.size(); ++act) {
-        if (act > 0)
-            Perform(game, acts[act - 1]);
         const std::string when = fmt::format("after act {}", act);
+        if (act > 0)
+            PerformAndListen(game, acts[act - 1], inspector, when);
         inspector.Look(when);
         for (const auto& [item, cell] : HeldItems(game)) {
             const std::string state = StateOf(game, item);
