@@ -8,11 +8,6 @@
 namespace Testing {
 namespace {
 
-bool IsShown(Game& game, std::string_view path) {
-    const Engine::SceneObject* object = game.TryObject(path);
-    return object && object->IsActiveInHierarchy();
-}
-
 bool CanTap(Game& game, std::string_view path) {
     return IsShown(game, path) && game.hand.CanReach(path);
 }

@@ -7,16 +7,6 @@ namespace {
 
 using namespace Testing;
 
-bool IsShown(Game& game, std::string_view path) {
-    const Engine::SceneObject* object = game.TryObject(path);
-    return object && object->IsActiveInHierarchy();
-}
-
-void TapWhenShown(Game& game, const std::string& button) {
-    game.WaitFor(button, [&] { return IsShown(game, button) && game.hand.CanReach(button); });
-    game.hand.Tap(button);
-}
-
 /// From the main menu, past the daily reward if it shows.
 void GoToLevelSelect(Game& game) {
     const auto canTap = [&](const std::string& button) { return IsShown(game, button) && game.hand.CanReach(button); };
@@ -74,14 +64,14 @@ TEST(FirstLevel, FromTheGuideIsOpenedOnTheCarouselAndPlayedByTouchesToItsDoneLin
     EXPECT_TRUE(IsShown(next, "ShedModel/Room/After"));
     EXPECT_EQ(next.Get<Engine::Text>("ShedModel/Room/After/Line/Text").GetText(), "The door stands open");
     EXPECT_TRUE(IsShown(next, "Tab5/Highlight"));
-    TapWhenShown(next, "LevelSelect/FinalAgain");
+    TapWhenReady(next, "LevelSelect/FinalAgain");
     next.WaitForScene("Shed");
 
     const std::string key = "levels/gatehouse/items/key";
     Play(next,
          {"Shed", {{"takeKey", {Walks::Tap("Shed/North/Key")}}, {"openDoor", {Walks::Use(key, "Shed/East/Lock")}}}});
     EXPECT_TRUE(IsShown(next, "ShedModel/Room/Finishing"));
-    TapWhenShown(next, "AfterLevel/ToMenu");
+    TapWhenReady(next, "AfterLevel/ToMenu");
     next.WaitForScene("00_00_MainMenu");
     GoToLevelSelect(next);
     EXPECT_TRUE(IsShown(next, "ShedModel/Room/After"));

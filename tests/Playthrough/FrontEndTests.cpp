@@ -17,11 +17,6 @@ using testing::ElementsAre;
 constexpr const char* MainMenu = "00_00_MainMenu";
 constexpr const char* LevelSelect = "00_00_Diorama";
 
-bool IsShown(Game& game, std::string_view path) {
-    const Engine::SceneObject* object = game.TryObject(path);
-    return object && object->IsActiveInHierarchy();
-}
-
 std::string TextOf(Game& game, std::string_view path) {
     return game.Get<Engine::Text>(path).GetText();
 }

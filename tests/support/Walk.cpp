@@ -10,21 +10,20 @@
 
 namespace Testing {
 
-namespace {
-
-/// Frames without movement after which the snapshot has been taken.
-constexpr int QuietFrames = 10;
-
 bool IsShown(Game& game, std::string_view path) {
     const Engine::SceneObject* object = game.TryObject(path);
     return object && object->IsActiveInHierarchy();
 }
 
-/// Taps the first button that leads on through a dialog or a monolog; false when neither is open.
 void TapWhenReady(Game& game, const std::string& button) {
     game.WaitFor(button, [&] { return IsShown(game, button) && game.hand.CanReach(button); });
     game.hand.Tap(button);
 }
+
+namespace {
+
+/// Frames without movement after which the snapshot has been taken.
+constexpr int QuietFrames = 10;
 
 /// Goes on to the next room, with the reward of the finished level if it offers one.
 void GoOn(Game& game) {

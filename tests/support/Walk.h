@@ -51,6 +51,10 @@ Act InOneGo(std::vector<Act> acts);
 
 }
 
+/// Whether the object at that path is there and active.
+bool IsShown(Game& game, std::string_view path);
+/// Waits until the button shows and a finger can reach it, then taps it.
+void TapWhenReady(Game& game, const std::string& button);
 /// Pages through whatever is said until the level rests, waits for a touch, or has been left.
 void ReadOn(Game& game);
 /// The act, and then `ReadOn`.
