@@ -90,10 +90,6 @@ std::vector<Damage> Damages(const std::string& text) {
     return damages;
 }
 
-std::string SceneName(const testing::TestParamInfo<Walk>& info) {
-    return info.param.scene.substr(info.param.scene.rfind('_') + 1);
-}
-
 /// The level's save and record after half of its walk.
 Game::Device HalfwayThrough(const Walk& walk) {
     Game game;

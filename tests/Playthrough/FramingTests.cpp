@@ -115,24 +115,6 @@ std::vector<Vector3> WorldVertices(const Solid& solid) {
     return points;
 }
 
-/// The rectangle of an object on a screen canvas, in phone pixels.
-std::optional<Rect> ScreenRect(const RectTransform& rect) {
-    const Canvas* canvas = rect.Owner().GetComponentInParent<Canvas>();
-    if (!canvas || canvas->GetSpace() != Canvas::Space::Screen)
-        return std::nullopt;
-    const Rect local = rect.LocalRect();
-    Rect area{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
-    for (const Vector2& corner :
-         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
-        const auto point = canvas->ToScreen(rect.GetTransform().TransformPoint(Vector3(corner, 0)));
-        if (!point)
-            return std::nullopt;
-        area.min = glm::min(area.min, *point);
-        area.max = glm::max(area.max, *point);
-    }
-    return area;
-}
-
 /// Each fault once, with the moment it was first seen.
 struct Faults {
     /// Keeps the first detail.
@@ -159,7 +141,7 @@ std::vector<Mark> Overlays(Game& game) {
     std::vector<Mark> marks;
     const auto add = [&](const SceneObject& object) {
         if (const auto* rect = object.GetComponent<RectTransform>())
-            if (const auto area = ScreenRect(*rect); area && !area->IsEmpty())
+            if (const auto area = ScreenRectOf(*rect); area && !area->IsEmpty())
                 marks.push_back({object.Path(), *area});
     };
     for (const char* path : {"Inventory/Cells", "BackArrow/Arrow"})
@@ -174,10 +156,6 @@ std::vector<Mark> Overlays(Game& game) {
             add(toggle->Owner());
     }
     return marks;
-}
-
-std::string Describe(const Rect& area) {
-    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.min.x, area.min.y, area.max.x, area.max.y);
 }
 
 /// Says what is wrong with an area of the screen that must show whole and clear.
@@ -327,7 +305,7 @@ private:
 
     /// What is said lies over the item bar, the one band that every close-up keeps clear, and must leave the way back.
     void LookAtMonolog(const std::string& size, const std::vector<Mark>& marks, std::string_view when) {
-        const auto panel = ScreenRect(game.Get<RectTransform>("Monolog/Panel"));
+        const auto panel = ScreenRectOf(game.Get<RectTransform>("Monolog/Panel"));
         for (const Mark& mark : marks)
             if (panel && mark.name.ends_with("BackArrow/Arrow") && !mark.area.Intersection(*panel).IsEmpty())
                 closeupFaults.Add(fmt::format("{} the monolog at {}: it covers the back arrow", scene, size), when);
@@ -348,7 +326,7 @@ private:
         const SceneObject& model = **std::ranges::find_if(children, &SceneObject::IsActiveSelf);
         std::vector<Mark> all = marks;
         for (const auto* text : game.Object("Item3dDisplay").GetComponentsInChildren<Text>())
-            if (const auto area = ScreenRect(text->Owner().RequireComponent<RectTransform>()))
+            if (const auto area = ScreenRectOf(text->Owner().RequireComponent<RectTransform>()))
                 all.push_back({text->Owner().Path(), *area});
         const auto shown = Footprint(camera, outline);
         ASSERT_TRUE(shown);
@@ -420,10 +398,6 @@ void PerformAndListen(Game& game, const Act& act, Inspector& inspector, std::str
         inspector.Look(fmt::format("{}, while \"{}\" is said", when, heard), true);
     }
     ReadOn(game);
-}
-
-std::string SceneName(const testing::TestParamInfo<Walk>& info) {
-    return info.param.scene.substr(info.param.scene.rfind('_') + 1);
 }
 
 using Framing = testing::TestWithParam<Walk>;

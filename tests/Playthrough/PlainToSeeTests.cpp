@@ -187,18 +187,12 @@ TEST(Clues, EachAnswersATapWithItsRemark) {
     }
 }
 
-/// A rectangle of a canvas in screen points.
+/// A rectangle of a screen canvas, which it must be on.
 Rect OnScreen(const Engine::RectTransform& rect) {
-    const auto* canvas = rect.Owner().GetComponentInParent<Engine::Canvas>();
-    const Rect local = rect.LocalRect();
-    const Engine::Transform& transform = rect.Owner().GetTransform();
-    const auto min = canvas->ToScreen(transform.TransformPoint({local.min, 0}));
-    const auto max = canvas->ToScreen(transform.TransformPoint({local.max, 0}));
-    return {glm::min(*min, *max), glm::max(*min, *max)};
-}
-
-std::string Describe(const Rect& rect) {
-    return fmt::format("({}, {})-({}, {})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+    const auto area = ScreenRectOf(rect);
+    if (!area)
+        throw Engine::Error(fmt::format("{} is not on a screen canvas", rect.Owner().Path()));
+    return *area;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

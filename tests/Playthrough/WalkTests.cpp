@@ -43,10 +43,6 @@ auto Progress(Game& game) {
                       save.achievementData.collectables, save.openedLevels);
 }
 
-std::string SceneName(const testing::TestParamInfo<Walk>& info) {
-    return info.param.scene.substr(info.param.scene.rfind('_') + 1);
-}
-
 using Level = testing::TestWithParam<Walk>;
 
 TEST_P(Level, IsPlayedToItsEndWithTheRightHintAtEveryStep) {

@@ -13,6 +13,27 @@ namespace Testing {
 
 using namespace Engine;
 
+std::optional<Rect> ScreenRectOf(const RectTransform& rect) {
+    const Canvas* canvas = rect.Owner().GetComponentInParent<Canvas>();
+    if (!canvas || canvas->GetSpace() != Canvas::Space::Screen)
+        return std::nullopt;
+    const Rect local = rect.LocalRect();
+    Rect area{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector2& corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const auto point = canvas->ToScreen(rect.GetTransform().TransformPoint(Vector3(corner, 0)));
+        if (!point)
+            return std::nullopt;
+        area.min = glm::min(area.min, *point);
+        area.max = glm::max(area.max, *point);
+    }
+    return area;
+}
+
+std::string Describe(const Rect& area) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.min.x, area.min.y, area.max.x, area.max.y);
+}
+
 namespace {
 
 const Camera* TopCamera(TestWorld& world) {

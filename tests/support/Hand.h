@@ -1,9 +1,19 @@
 #pragma once
 
 #include "Engine/Input/InputDevices.h"
+#include "Engine/Math/Rect.h"
 #include "support/TestWorld.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Testing {
+
+/// The rectangle of a rect on a screen canvas, in phone pixels from the bottom left; none elsewhere.
+std::optional<Engine::Rect> ScreenRectOf(const Engine::RectTransform& rect);
+/// "(10, 20)-(30, 40)", to the pixel.
+std::string Describe(const Engine::Rect& area);
 
 /// The player's hand: it feeds the input devices and steps the world, so everything goes through the real layout and
 /// picking. Points are phone pixels from the bottom left; objects are named as for `TestWorld::Object`.

@@ -10,6 +10,10 @@
 
 namespace Testing {
 
+std::string SceneName(const testing::TestParamInfo<Walk>& info) {
+    return info.param.scene.substr(info.param.scene.rfind('_') + 1);
+}
+
 bool IsShown(Game& game, std::string_view path) {
     const Engine::SceneObject* object = game.TryObject(path);
     return object && object->IsActiveInHierarchy();

@@ -2,6 +2,8 @@
 
 #include "support/Game.h"
 
+#include <gtest/gtest.h>
+
 namespace Testing {
 
 /// One thing that a player does. The level comes to rest after it, so a save can be taken there.
@@ -51,6 +53,8 @@ Act InOneGo(std::vector<Act> acts);
 
 }
 
+/// A walk's name among a test's cases: its scene's, without the numbers.
+std::string SceneName(const testing::TestParamInfo<Walk>& info);
 /// Whether the object at that path is there and active.
 bool IsShown(Game& game, std::string_view path);
 /// Waits until the button shows and a finger can reach it, then taps it.
