@@ -2,6 +2,8 @@
 
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Core/NearestName.h"
+#include "Engine/Scene/SceneReader.h"
 #include "Engine/Serialization/ValueReader.h"
 
 #include <fstream>
@@ -24,7 +26,7 @@ void CheckStaysInside(const std::string& path) {
 
 Assets::Assets(const TypeRegistry& types, std::string folder) : types(types), folders{std::move(folder)} {}
 
-std::shared_ptr<Asset> Assets::LoadShared(const std::string& path) {
+std::shared_ptr<Asset> Assets::LoadShared(const std::string& path, const Fits& fits) {
     if (const auto found = loaded.find(path); found != loaded.end())
         return found->second;
     if (nesting >= MaximumNesting)
@@ -33,7 +35,7 @@ std::shared_ptr<Asset> Assets::LoadShared(const std::string& path) {
     const std::size_t countBefore = loadOrder.size();
     ++nesting;
     try {
-        LoadFile(path);
+        LoadFile(path, fits);
     } catch (...) {
         // Those loaded along with it may link to the broken one.
         for (; loadOrder.size() > countBefore; loadOrder.pop_back())
@@ -45,8 +47,12 @@ std::shared_ptr<Asset> Assets::LoadShared(const std::string& path) {
     return loaded.at(path);
 }
 
-void Assets::LoadFile(const std::string& path) {
-    if (const TypeRegistry::FileLoader* decode = types.FindFileLoader(std::filesystem::path(path).extension())) {
+void Assets::LoadFile(const std::string& path, const Fits& fits) {
+    const TypeRegistry::FileLoader* decode = types.FindFileLoader(std::filesystem::path(path).extension());
+    const std::string file = decode ? path : path + ".json";
+    if (!HasFile(file))
+        throw Error("{}: no such file{}", file, NearestFile(path, fits));
+    if (decode) {
         const std::string bytes = ReadFile(path);
         try {
             return Enter(path, (*decode)(bytes, path, *this));
@@ -55,7 +61,6 @@ void Assets::LoadFile(const std::string& path) {
         }
     }
 
-    const std::string file = path + ".json";
     const auto root = std::make_shared<const Json>(ParseJson(ReadFile(file), file));
     if (!root->contains("$type"))
         return Enter(path, std::make_shared<Template>(root, file));
@@ -71,6 +76,49 @@ void Assets::LoadFile(const std::string& path) {
     scope.made[root.get()].object = asset;
     reader.ReadObject(type, *asset, *root);
     reader.Finish();
+}
+
+/// "; the nearest is "sounds/paper"": of the files that a load of the same kind could open, the one whose path, without
+/// its extension, is nearest. Listing them all costs nothing next to the load that fails.
+std::string Assets::NearestFile(const std::string& path, const Fits& fits) const {
+    const std::string extension = std::filesystem::path(path).extension();
+    const bool isJson = !types.FindFileLoader(extension);
+    const std::string ending = isJson ? ".json" : extension;
+    const std::vector<std::string> files = ListFiles("");
+    std::vector<std::string_view> paths;
+    for (const std::string& file : files) {
+        if (file.ends_with(ending))
+            paths.push_back(std::string_view(file).substr(0, file.size() - ending.size()));
+    }
+    const std::string_view wanted = std::string_view(path).substr(0, path.size() - (isJson ? 0 : extension.size()));
+    while (const auto nearest = NearestName(wanted, paths)) {
+        if (!isJson)
+            return fmt::format("; the nearest is \"{}{}\"", *nearest, extension);
+        if (Opens(std::string(*nearest) + ".json", fits))
+            return fmt::format("; the nearest is \"{}\"", *nearest);
+        std::erase(paths, *nearest);
+    }
+    return "";
+}
+
+/// Whether a JSON file holds an asset that fits, or the description of an object where a template fits. Scenes and
+/// string tables have no "$type" either.
+bool Assets::Opens(const std::string& file, const Fits& fits) const {
+    const auto root = std::make_shared<const Json>(Json::parse(ReadFile(file), nullptr, false));
+    if (!root->is_object())
+        return false;
+    const Json* name = FindMember(*root, "$type");
+    if (!name) {
+        for (const auto& [member, unused] : root->items()) {
+            if (!IsObjectMember(member))
+                return false;
+        }
+        Template source(root, file);
+        return !fits || fits(source);
+    }
+    const RegisteredType* type = name->is_string() ? types.Find(name->get_ref<const std::string&>()) : nullptr;
+    const std::shared_ptr<Object> asset = type && type->makeObject ? type->makeObject() : nullptr;
+    return dynamic_cast<Asset*>(asset.get()) && (!fits || fits(*asset));
 }
 
 void Assets::Enter(const std::string& path, std::shared_ptr<Asset> asset) {

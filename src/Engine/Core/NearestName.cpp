@@ -48,4 +48,22 @@ std::optional<std::string_view> NearestName(std::string_view wanted, std::span<c
     return nearest;
 }
 
+std::optional<std::string_view> NearestPath(std::string_view wanted, std::span<const std::string_view> paths) {
+    if (const auto whole = NearestName(wanted, paths))
+        return whole;
+    const auto lastStep = [](std::string_view path) { return path.substr(path.rfind('/') + 1); };
+    const std::string_view step = lastStep(wanted);
+    std::vector<std::string_view> others, steps;
+    for (const std::string_view path : paths) {
+        if (path != wanted) {
+            others.push_back(path);
+            steps.push_back(lastStep(path));
+        }
+    }
+    auto found = step.empty() ? steps.end() : std::ranges::find(steps, step);
+    if (const auto nearest = found == steps.end() ? NearestName(step, steps) : std::nullopt)
+        found = std::ranges::find(steps, *nearest);
+    return found == steps.end() ? std::nullopt : std::optional(others[found - steps.begin()]);
+}
+
 }

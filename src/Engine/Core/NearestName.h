@@ -10,4 +10,8 @@ namespace Engine {
 /// and no more than a third of them. Case counts for little. None when nothing is that close.
 std::optional<std::string_view> NearestName(std::string_view wanted, std::span<const std::string_view> names);
 
+/// The same for paths such as "desk/drawer": the nearest whole path, else one whose last step is or is nearest to that
+/// of `wanted`, for a path that names a folder or an instance it should not, or leaves one out.
+std::optional<std::string_view> NearestPath(std::string_view wanted, std::span<const std::string_view> paths);
+
 }

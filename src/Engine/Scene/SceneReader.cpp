@@ -288,6 +288,10 @@ private:
 
 }
 
+bool IsObjectMember(std::string_view name) {
+    return name == "$parameters" || std::ranges::find(ObjectMembers, name) != ObjectMembers.end();
+}
+
 void ReadScene(const std::string& file, Scene& scene, Assets& assets, std::vector<std::string>* buildOrder) {
     const Json root = ParseJson(assets.ReadFile(file), file);
     SceneReader(root, file, assets).ReadScene(scene, buildOrder);

@@ -41,4 +41,30 @@ std::optional<IdScope::Entry> IdScope::Find(std::string_view path) {
     return std::nullopt;
 }
 
+std::vector<std::string> IdScope::Paths() {
+    std::vector<std::string> paths;
+    for (IdScope* scope = this; scope; scope = scope->outer)
+        scope->AddPathsWithin("", paths);
+    return paths;
+}
+
+void IdScope::AddPathsWithin(const std::string& prefix, std::vector<std::string>& paths) {
+    if (!std::exchange(knowsWritten, true))
+        AddWritten(*this, root);
+    for (const auto& [id, entry] : ids) {
+        paths.push_back(prefix + std::string(id));
+        if (entry.inner)
+            entry.inner->AddPathsWithin(paths.back() + '/', paths);
+    }
+    if (!base)
+        return;
+    // Those of the template that this file does not name itself.
+    std::vector<std::string> inherited;
+    base->AddPathsWithin("", inherited);
+    for (std::string& path : inherited) {
+        if (!ids.contains(std::string_view(path).substr(0, path.find('/'))))
+            paths.push_back(prefix + path);
+    }
+}
+
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -33,6 +34,8 @@ struct IdScope {
     std::optional<Entry> FindWithin(std::string_view path);
     /// Also looks in the files that use this template.
     std::optional<Entry> Find(std::string_view path);
+    /// Every path that `Find` follows from here, those of the nearest scope first, for a link that finds nothing.
+    std::vector<std::string> Paths();
 
     /// What the root holds, which decides how a place in it is written.
     enum class Holds { Values, AnObject, Objects };
@@ -52,6 +55,9 @@ struct IdScope {
     std::map<std::string_view, Entry> ids;
     std::map<const Json*, Made> made;
     bool knowsWritten = false;
+
+private:
+    void AddPathsWithin(const std::string& prefix, std::vector<std::string>& paths);
 };
 
 }

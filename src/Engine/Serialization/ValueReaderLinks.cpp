@@ -3,6 +3,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Core/NearestName.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Serialization/GraphSerializer.h"
 #include "Engine/Serialization/WrittenPlace.h"
@@ -24,6 +25,33 @@ std::vector<Object*> Relatives(Object& target) {
     return relatives;
 }
 
+/// Takes the leading "../" off a path, and counts them.
+std::size_t TakeOutward(std::string_view& path) {
+    std::size_t count = 0;
+    for (; path.starts_with(IdScope::Outward); ++count)
+        path.remove_prefix(IdScope::Outward.size());
+    return count;
+}
+
+IdScope* Outward(IdScope* scope, std::size_t steps) {
+    for (; steps > 0 && scope; --steps)
+        scope = scope->outer;
+    return scope;
+}
+
+/// "; the nearest is "desk/drawer"", of the paths that a link written as `written` in `place` could follow.
+std::string NearestId(IdScope* place, std::string_view written) {
+    std::string_view path = written;
+    IdScope* from = Outward(place, TakeOutward(path));
+    if (!from)
+        return "";
+    const std::vector<std::string> paths = from->Paths();
+    const std::vector<std::string_view> known(paths.begin(), paths.end());
+    const auto nearest = NearestPath(path, known);
+    return nearest ? fmt::format("; the nearest is \"{}{}\"", written.substr(0, written.size() - path.size()), *nearest)
+                   : "";
+}
+
 void SetActive(void* object, const HandlerArgument& active) {
     static_cast<SceneObject*>(object)->SetActive(ArgumentAs<bool>(active));
 }
@@ -43,7 +71,13 @@ void ValueReader::ReadLink(const LinkShape& shape, void* link, const Json& node)
         Expect(node.size() == 1, R"(nothing beside "$asset")", node);
         const std::string file(ReadText(*path));
         Assets& assets = GetAssets();
-        const std::shared_ptr<Asset> asset = Placed([&] { return assets.LoadShared(file); });
+        // The link itself is the one test of its class; a missing file leaves it empty.
+        const auto fits = [&](Object& candidate) {
+            const bool isRight = shape.assign(link, &candidate, nullptr);
+            shape.assign(link, nullptr, nullptr);
+            return isRight;
+        };
+        const std::shared_ptr<Asset> asset = Placed([&] { return assets.LoadShared(file, fits); });
         // Assets may link in a circle, and last for the whole run anyway.
         Assign(shape, link, asset.get(), shape.mustOwn ? asset : nullptr);
     } else if (const Json* guid = FindMember(node, "$guid"); guid && node.size() == 1) {
@@ -68,9 +102,14 @@ void ValueReader::ReadReference(const LinkShape& shape, void* link, const Json& 
     const std::string_view id = ReadText(mark);
     const std::optional<IdScope::Entry> entry = scope->Find(id);
     if (!entry) {
-        // A link handed to a template was pointed outward on the way.
+        // A link handed to a template was pointed outward once for each instance on the way, so it was written that
+        // many scopes out.
         const Json* written = FindMember(*FindWrittenPlace(*scope, node).node, "$ref");
-        Fail(fmt::format("nothing has the $id \"{}\"", ReadText(written ? *written : mark)));
+        const std::string_view asWritten = ReadText(written ? *written : mark);
+        std::string_view filled = id, unpointed = asWritten;
+        const std::size_t outward = TakeOutward(filled), outwardAsWritten = TakeOutward(unpointed);
+        IdScope* place = Outward(scope, outward > outwardAsWritten ? outward - outwardAsWritten : 0);
+        Fail(fmt::format("nothing has the $id \"{}\"{}", asWritten, NearestId(place, asWritten)));
     }
 
     if (entry->written) {

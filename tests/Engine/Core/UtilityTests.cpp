@@ -51,6 +51,16 @@ TEST(NearestName, TakesTheFewestSlipsAndNothingFar) {
     EXPECT_EQ(NearestName("size", {}), std::nullopt);
 }
 
+TEST(NearestName, TakesAPathWholeElseByItsLastStep) {
+    const std::vector<std::string_view> paths{"lidSwing", "chest/lid", "desk/drawer", "desk/drawer/knob"};
+    const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
+        {"desk/drwer", "desk/drawer"},      {"chest/lidSwing", "lidSwing"}, {"knob", "desk/drawer/knob"},
+        {"drawer/knb", "desk/drawer/knob"}, {"chest/qqqq", std::nullopt},   {"desk/", std::nullopt},
+    };
+    for (const auto& [wanted, nearest] : cases)
+        EXPECT_EQ(NearestPath(wanted, paths), nearest) << wanted;
+}
+
 TEST(Random, RepeatsWithItsSeedAndKeepsToItsRanges) {
     Random random;
     Random twin;

@@ -119,6 +119,20 @@ TEST_F(SceneReader, InstancesOfATemplateHaveTheirOwnIdsOverridesAndGuids) {
     EXPECT_EQ(Guid::FromName("a").ToString(), "d228cb69-6f1a-8caf-7891-2b704e4a8964");
 }
 
+TEST_F(SceneReader, AnIdDeclaredInAnOverrideBelongsToTheFileThatWritesIt) {
+    world.AddContent("box.json", R"({"name": "Box", "children": [{"name": "Lid", "$id": "lid"}]})");
+    world.AddContent("cupboard.json", R"({"name": "Cupboard", "children": [{"$id": "box", "$template": "box",
+        "$overrides": {"lid": {"components": [{"$type": "Dial", "$id": "knob", "turns": 4}]}}}],
+        "components": [{"$type": "Panel", "amounts": [{"$ref": "knob"}], "where": {"$ref": "box/lid"}}]})");
+    world.Load(R"([{"name": "Cup", "$id": "cup", "$template": "cupboard"}, {"name": "Outside", "components": [
+        {"$type": "Panel", "amounts": [{"$ref": "cup/knob"}], "where": {"$ref": "cup/box/lid"}}]}])");
+
+    for (const char* user : {"Cup", "Outside"}) {
+        EXPECT_EQ(world.Get<Panel>(user).amounts.at(0).Get(), &world.Get<Dial>("Cup/Box/Lid")) << user;
+        EXPECT_EQ(world.Get<Panel>(user).where, &world.Object("Cup/Box/Lid").GetTransform()) << user;
+    }
+}
+
 TEST_F(SceneReader, ParametersAreFilledInAndTheirLinksMeanWhatTheyDoWhereTheyAreWritten) {
     world.AddContent("box.json", R"({"$parameters": {"turns": 1, "more": []}, "components": [
         {"$type": "Panel", "$id": "panel", "turns": "@turns", "amounts": [2, "@more...", 3]}]})");
@@ -206,6 +220,10 @@ TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThroug
                      R"({"$parameters": {"mood": 3}, "components": [{"$type": "Panel", "mood": "@mood"}]})");
     world.AddContent("tail.json", R"({"$parameters": {"then": []}, "components": [{"$type": "Panel",
         "amounts": ["@then...", {"$type": "Fixed", "valu": 9}]}]})");
+    world.AddContent("reach.json",
+                     R"({"name": "Reach", "components": [{"$type": "Panel", "where": {"$ref": "../lidSwng"}}]})");
+    world.AddContent("notes/paper.json", R"({"$type": "Note"})");
+    world.AddContent("notes/pape.json", R"({"name": "Pape"})");
     const std::string whole = "expected a whole number from -2147483648 to 2147483647";
     const std::pair<std::string, std::string> cases[]{
         // Written where it is read.
@@ -247,6 +265,24 @@ TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThroug
          R"(scenes/Test.json: S.$with.extr: no parameter "extr" in shelf.json; the nearest is "extra")"},
         {R"([{"name": "Hall", "children": [{"$template": "gone"}]}])",
          "scenes/Test.json: Hall/gone.$template: gone.json: no such file"},
+        // What is not there comes with the nearest that is, as it would be written there.
+        {R"([{"name": "Lid", "$id": "lidSwing"}, {"name": "A", "components": [{"$type": "Panel", "where": {"$ref": "lidSwng"}}]}])",
+         R"(scenes/Test.json: A/Panel.where: nothing has the $id "lidSwng"; the nearest is "lidSwing")"},
+        {R"([{"name": "Lid", "$id": "lidSwing"}, {"name": "Can", "$template": "pickup", "$with": {"then": [{"$ref": "lidSwng"}]}}])",
+         R"(scenes/Test.json: Can.$with.then[0] (in pickup.json): nothing has the $id "lidSwng"; the nearest is "lidSwing")"},
+        {R"([{"$id": "can", "$template": "pickup", "$with": {"then": [{"$ref": "panl"}]}}])",
+         R"(scenes/Test.json: pickup.$with.then[0] (in pickup.json): nothing has the $id "panl"; the nearest is "can/panel")"},
+        {R"([{"name": "Lid", "$id": "lidSwing"}, {"$template": "reach"}])",
+         R"(reach.json: Reach/Panel.where: nothing has the $id "../lidSwng"; the nearest is "../lidSwing")"},
+        {R"([{"$id": "chest", "$template": "lamp", "$overrides": {"bulb": {"components": [{"$type": "Dial", "$id": "lidSwing"}]}}},
+            {"name": "A", "components": [{"$type": "Panel", "where": {"$ref": "chest/lidSwing"}}]}])",
+         R"(scenes/Test.json: A/Panel.where: nothing has the $id "chest/lidSwing"; the nearest is "lidSwing")"},
+        {R"([{"$id": "chest", "$template": "lamp"}, {"name": "A", "components": [{"$type": "Panel", "where": {"$ref": "chest/blb"}}]}])",
+         R"(scenes/Test.json: A/Panel.where: nothing has the $id "chest/blb"; the nearest is "chest/bulb")"},
+        {R"([{"name": "A", "components": [{"$type": "Panel", "note": {"$asset": "notes/papr"}}]}])",
+         R"(scenes/Test.json: A/Panel.note: notes/papr.json: no such file; the nearest is "notes/paper")"},
+        {R"([{"name": "Hall", "children": [{"$template": "notes/paperr"}]}])",
+         R"(scenes/Test.json: Hall/paperr.$template: notes/paperr.json: no such file; the nearest is "notes/pape")"},
         // Overridden.
         {R"([{"name": "Can", "$template": "pickup", "$overrides": {"panel": {"turns": 1.5}}}])",
          "scenes/Test.json: Can.$overrides.panel.turns (in pickup.json): " + whole + ", found 1.5"},
