@@ -45,6 +45,11 @@ Files Script(std::string_view entries, std::string_view trigger = R"("$type": "M
                              trigger, entries));
 }
 
+Files With(Files files, const std::string& name, std::string text) {
+    files.emplace(name, std::move(text));
+    return files;
+}
+
 std::set<std::string> MistakesIn(const Files& files) {
     Game game;
     std::vector<std::string> names;
@@ -67,6 +72,17 @@ TEST(Content, EachKindOfMistakeIsFound) {
         {{{"paint.json", R"({ "$type": "Material", "texture": { "$asset": "gone.png" } })"}}, "gone.png: no such file"},
         {{{"torn.png", "no picture"}}, "torn.png: "},
         {Script(R"({ "$type": "WaitForTrigger", "Trigger": { "$ref": "gone" } })"), R"(nothing has the $id "gone")"},
+        // The nearest that there is, of the kind that is wanted.
+        {Script(R"({ "$type": "WaitForTrigger", "Trigger": { "$ref": "triger" } })"),
+         R"(scenes/Faulty.json: Thing/ZScriptObject.script[1].Trigger: nothing has the $id "triger"; the nearest is "trigger")"},
+        {With(Script(R"({ "$type": "SoundPlay", "soundAsset": { "$asset": "sounds/papr" } })"), "sounds/pape.json",
+              R"({ "name": "Pape" })"),
+         R"(sounds/papr.json: no such file; the nearest is "sounds/paper")"},
+        {{{"paint.json", R"({ "$type": "Material", "texture": { "$asset": "textures/panel.png" } })"}},
+         R"(paint.json: texture: textures/panel.png: no such file; the nearest is "textures/panels.png")"},
+        {Script(R"({ "$type": "SetHintBool", "variableName": "takeKy" })",
+                R"("$type": "HintChain", "flags": [ "takeKey" ] }, { "$type": "ManualTrigger")"),
+         R"(scenes/Faulty.json: Thing/ZScriptObject.script[1]: SetHintBool: the hints have no flag "takeKy"; the nearest is "takeKey")"},
         {Level(R"({ "$type": "MonoVariableInt", "$guid": "a" }, { "$type": "MonoVariableBool", "$guid": "a" })"),
          "Duplicate GUID"},
         {Script(R"({ "$type": "DialogShow", "dialog": [ { "term": "fixture/bye" } ] })"),

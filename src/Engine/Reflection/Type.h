@@ -48,6 +48,7 @@ struct ClassInfo {
     std::string shorthand;
     void (*fromText)(void* object, std::string_view text) = nullptr;
     void (*onLoaded)(void* object) = nullptr;
+    void (*setWrittenPlace)(void* object, std::string place) = nullptr;
 };
 
 /// The argument as a `bool`, `int`, `float` or `std::string`; throws when it is something else.
@@ -60,7 +61,9 @@ T ArgumentAs(const HandlerArgument& argument);
 /// A class without a `Describe` of its own has that of its base. A class may also have:
 /// - `static T FromText(std::string_view)`, so that data can write it as one text;
 /// - `void OnLoaded()`, called once its fields are read: for a component, asset or object written in place, after
-///   the whole file. An error thrown there is reported with the place.
+///   the whole file. An error thrown there is reported with the place;
+/// - `void SetWrittenPlace(std::string)`, called as it is read with where its file wrote it, for a mistake that shows
+///   only later: `WrittenAt` keeps it.
 template <class T>
 class Type {
 public:
@@ -129,6 +132,10 @@ const ClassInfo& ClassOf() {
             info.fromText = [](void* object, std::string_view text) { *static_cast<T*>(object) = T::FromText(text); };
         if constexpr (requires(T& object) { object.OnLoaded(); })
             info.onLoaded = [](void* object) { static_cast<T*>(object)->OnLoaded(); };
+        if constexpr (requires(T& object) { object.SetWrittenPlace(std::string()); })
+            info.setWrittenPlace = [](void* object, std::string place) {
+                static_cast<T*>(object)->SetWrittenPlace(std::move(place));
+            };
         return info;
     }();
     return described;

@@ -290,6 +290,8 @@ void ValueReader::ReadKey(const Shape& shape, void* key, const std::string& text
 
 void ValueReader::ReadRecord(const ClassInfo& info, void* object, const Json& node, std::string_view ownMember) {
     NameHandles(info, object);
+    if (info.setWrittenPlace)
+        info.setWrittenPlace(object, PlaceText());
     if (node.is_string() && info.fromText)
         return Placed([&] { info.fromText(object, ReadText(node)); });
 

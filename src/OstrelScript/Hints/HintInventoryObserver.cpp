@@ -26,9 +26,9 @@ void HintInventoryObserver::Construct(OstrelScript::Inventory::IInventorySubset&
         inventory.OnSelectionChanged.Subscribe([this](const InventoryItem* item) { OnSelectionChanged(item); }));
 
     for (const HintItemLink& link : hintItemLinks)
-        hintVariablesBehaviour->ExpectInt(link.variableName, "HintInventoryObserver");
+        hintVariablesBehaviour->ExpectInt(link.variableName, link.WrittenPlaceOr("HintInventoryObserver"));
     for (const HintItemLink& link : hintItemOpenLinks)
-        hintVariablesBehaviour->ExpectBool(link.variableName, "HintInventoryObserver");
+        hintVariablesBehaviour->ExpectBool(link.variableName, link.WrittenPlaceOr("HintInventoryObserver"));
 }
 
 void HintInventoryObserver::OnInventoryChange(const InventoryItem& item, int itemCount) {

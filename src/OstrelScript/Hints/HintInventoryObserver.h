@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Reflection/WrittenAt.h"
 #include "Engine/Scene/Component.h"
 
 namespace OstrelScript::Inventory {
@@ -12,7 +13,7 @@ namespace Porvan::Hints {
 
 class HintVariablesBehaviour;
 
-struct HintItemLink {
+struct HintItemLink : Engine::WrittenAt {
     std::string variableName;
     Engine::Handle<OstrelScript::Inventory::InventoryItem> inventoryItem;
 

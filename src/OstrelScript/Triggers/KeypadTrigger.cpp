@@ -107,7 +107,7 @@ void KeypadTrigger::Construct(Audio::SoundPlayer& sounds, Services::UpdateServic
     enableButtons = true;
     keypadDisplayAnimation.emplace(*display, updateService, *this, animationSettings);
     if (!variableName.empty())
-        hintVariables.ExpectBool(variableName, DebugName());
+        hintVariables.ExpectBool(variableName, WrittenPlaceOr(DebugName()));
     if (setCodeToAppVersion && !multiCode)
         code = fmt::format("{}.{}", Porvan::Dbg::ApplicationVersion, Porvan::Dbg::BuildVersion::GetVersion(assets));
 }

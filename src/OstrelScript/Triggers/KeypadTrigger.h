@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Math/Color.h"
+#include "Engine/Reflection/WrittenAt.h"
 #include "OstrelScript/IObjectDataSerialization.h"
 #include "OstrelScript/LevelSave/ILevelSave.h"
 #include "OstrelScript/Services/UpdateService.h"
@@ -92,7 +93,8 @@ private:
 class KeypadTrigger final : public MonoTrigger,
                             public ILabelChoice,
                             public LevelSave::ILevelSaveAmbush,
-                            public LevelSave::IBeforeLoad {
+                            public LevelSave::IBeforeLoad,
+                            public Engine::WrittenAt {
 public:
     static void Describe(Engine::Type<KeypadTrigger>& type);
     void Construct(Audio::SoundPlayer& sounds, Services::UpdateService& updateService,

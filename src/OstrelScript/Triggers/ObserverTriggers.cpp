@@ -28,7 +28,7 @@ void ObserverTrigger::InjectInit(Services::InitService& initService,
 
 void ObserverTrigger::PreInit() {
     if (!variableName.empty())
-        hintVariablesManager->ExpectBool(variableName, DebugName());
+        hintVariablesManager->ExpectBool(variableName, WrittenPlaceOr(DebugName()));
 }
 
 void ObserverTrigger::Fire(std::string_view logText) {

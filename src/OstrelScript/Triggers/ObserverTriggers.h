@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Reflection/WrittenAt.h"
 #include "Engine/Scene/Component.h"
 #include "OstrelScript/DebugInfo/IDebugInfoProvider.h"
 #include "OstrelScript/LevelSave/ILevelSave.h"
@@ -18,7 +19,10 @@ class IHintVariablesManager;
 namespace OstrelScript::Triggers {
 
 /// Watches other things from the start of the level, awaited or not, and fires when a pattern is complete.
-class ObserverTrigger : public Engine::Component, public virtual ITriggerSource, public IInit {
+class ObserverTrigger : public Engine::Component,
+                        public virtual ITriggerSource,
+                        public IInit,
+                        public Engine::WrittenAt {
 public:
     static void Describe(Engine::Type<ObserverTrigger>& type);
     void InjectInit(Services::InitService& initService, Instructions::Hints::IHintVariablesManager& hintVariables);

@@ -143,7 +143,7 @@ HintsBehaviour& HintChain::Build() {
         try {
             AddStep(graph, step);
         } catch (const Engine::Error& mistake) {
-            throw Engine::Error("{}: step \"{}\": {}", DebugName(), step.name, mistake.what());
+            throw Engine::Error("{}: step \"{}\": {}", step.WrittenPlaceOr(DebugName()), step.name, mistake.what());
         }
     }
     return graph;
@@ -166,17 +166,17 @@ void HintChain::AddObservers(HintsBehaviour& graph) const {
     inventory.hintVariablesBehaviour = graph.variables;
     for (const auto& [name, item] : itemsHeld) {
         Declare(graph.variables->ints, name);
-        inventory.hintItemLinks.push_back({name, item});
+        inventory.hintItemLinks.push_back({{}, name, item});
     }
     for (const auto& [name, item] : itemsOpen) {
         Declare(graph.variables->bools, name);
-        inventory.hintItemOpenLinks.push_back({name, item});
+        inventory.hintItemOpenLinks.push_back({{}, name, item});
     }
 
     auto& view = Owner().AddComponent<ZView::HintCloseupObserver>();
     for (const auto& [name, closeup] : closeups) {
         Declare(graph.variables->bools, name);
-        view.hintCloseupLinks.push_back({name, closeup});
+        view.hintCloseupLinks.push_back({{}, name, closeup});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Reflection/WrittenAt.h"
 #include "OstrelScript/Hints/HintContent.h"
 
 #include <map>
@@ -11,7 +12,7 @@ class CloseupObject;
 namespace Porvan::Hints {
 
 /// One hint, with its condition and all that it shows. docs/authoring.md describes the fields.
-struct HintStep {
+struct HintStep : Engine::WrittenAt {
     using Item = Engine::Handle<OstrelScript::Inventory::InventoryItem>;
 
     std::string name;

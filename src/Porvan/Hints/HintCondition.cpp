@@ -1,6 +1,7 @@
 #include "Porvan/Hints/HintCondition.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/NearestName.h"
 #include "OstrelScript/Hints/HintsBehaviour.h"
 
 #include <charconv>
@@ -101,8 +102,18 @@ private:
         int number = 0;
         const char* end = digits.data() + digits.size();
         if (const auto [stop, error] = std::from_chars(digits.data(), end, number); error != std::errc() || stop != end)
-            throw Engine::Error("there is no flag or counter \"{}\"", digits);
+            throw Engine::Error("there is no flag or counter \"{}\"{}", digits, Nearest(digits));
         graph.variables->ints.emplace_back(HintVariableInt::FromText(digits)).SetValue(number);
+    }
+
+    std::string Nearest(std::string_view word) const {
+        std::vector<std::string_view> known;
+        for (const HintVariableBool& flag : graph.variables->bools)
+            known.push_back(flag.guid);
+        for (const HintVariableInt& counter : graph.variables->ints)
+            known.push_back(counter.guid);
+        const auto nearest = Engine::NearestName(word, known);
+        return nearest ? fmt::format("; the nearest is \"{}\"", *nearest) : "";
     }
 
     Operand Node(MathNodeType type, const std::vector<Operand>& inputs) {

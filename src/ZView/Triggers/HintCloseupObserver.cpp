@@ -21,7 +21,7 @@ void HintCloseupObserver::Construct(OstrelScript::Instructions::Hints::IHintVari
     sharedData.hintCloseupObserver = this;
     for (HintCloseupLink& link : hintCloseupLinks) {
         link.closeupIndex = link.closeupObject->InstanceID();
-        variables.ExpectBool(link.variableName, "HintCloseupObserver");
+        variables.ExpectBool(link.variableName, link.WrittenPlaceOr("HintCloseupObserver"));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Reflection/WrittenAt.h"
 #include "Engine/Scene/Component.h"
 
 namespace OstrelScript::CameraView {
@@ -14,7 +15,7 @@ namespace ZView {
 
 struct SharedData;
 
-struct HintCloseupLink {
+struct HintCloseupLink : Engine::WrittenAt {
     /// The GUID of a bool hint variable.
     std::string variableName;
     Engine::Handle<OstrelScript::CameraView::CloseupObject> closeupObject;

@@ -31,14 +31,14 @@ struct HintPlay : Test {
         Energy().ChangeCoins(coins - Energy().Coins());
         game.PlayLevel(scene);
     }
-    /// A level of one room, with these components on the object "Hints".
-    void PlayWith(std::string_view components, std::string_view installer = "") {
+    /// A level of one room, with these components on the object "Hints", and these objects after it.
+    void PlayWith(std::string_view components, std::string_view installer = "", std::string_view objects = "") {
         game.AddContent("scenes/Own.json", fmt::format(R"({{ "objects": [
             {{ "$template": "level/level", "$overrides": {{ "installer": {{
                "startRoom": {{ "$ref": "study" }}, "rooms": [ {{ "$ref": "study" }} ] {} }} }} }},
             {{ "name": "Study", "$id": "study", "$template": "furniture/room" }},
-            {{ "name": "Hints", "$id": "hints", "components": [ {} ] }} ] }})",
-                                                       installer, components));
+            {{ "name": "Hints", "$id": "hints", "components": [ {} ] }}{}{} ] }})",
+                                                       installer, components, objects.empty() ? "" : ", ", objects));
         game.LoadProject();
         game.App().Scenes().LoadScene("Own");
         game.Step(10);
@@ -300,7 +300,10 @@ TEST_F(HintPlay, ASaveKeepsTheStepButNotThePaidGroup) {
 
 TEST_F(HintPlay, AMistakeInTheChainNamesItsStep) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({ "name": "a", "text": "Look", "until": "b" })", "step \"a\": there is no flag or counter \"b\""},
+        {R"({ "name": "a", "text": "Look", "until": "b" })",
+         "scenes/Own.json: Hints/HintChain.steps[0]: step \"a\": there is no flag or counter \"b\""},
+        {R"({ "name": "takeKey", "text": "Look" }, { "name": "a", "text": "Look", "until": "takeKy" })",
+         "step \"a\": there is no flag or counter \"takeKy\"; the nearest is \"takeKey\""},
         {R"({ "name": "a" })", "step \"a\": it shows nothing"},
         {R"({ "name": "a", "text": "Look" }, { "name": "a", "text": "Again" })", "a name of its own"},
     };
@@ -310,10 +313,22 @@ TEST_F(HintPlay, AMistakeInTheChainNamesItsStep) {
     }
 }
 
-TEST_F(HintPlay, AScriptThatNamesAnUnknownFlagIsReportedBeforeItGetsThere) {
-    PlayWith(R"({ "$type": "ManualTrigger" }, { "$type": "ZScriptObject", "script": [
-        { "$type": "WaitForTrigger", "Trigger": { "$ref": "hints" } }, { "$type": "SetHintBool", "variableName": "tyop" } ] })");
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("no flag \"tyop\"")));
+TEST_F(HintPlay, AnUnknownFlagIsReportedWhereItWasWrittenBeforeAScriptGetsThere) {
+    game.AddContent("tapped.json", R"({ "$parameters": { "then": [] }, "components": [ { "$type": "ZScriptObject",
+        "script": [ { "$type": "WaitForTrigger", "Trigger": { "$ref": "hints" } }, "@then..." ] } ] })");
+    PlayWith(R"({ "$type": "HintChain", "flags": [ "takeKey" ], "counters": [ "keys" ] }, { "$type": "ManualTrigger" },
+        { "$type": "ZScriptObject", "script": [ { "$type": "WaitForTrigger", "Trigger": { "$ref": "hints" } },
+          { "$type": "SetHintBool", "variableName": "takeKy" }, { "$type": "AddHintInt", "variableName": "kes" } ] },
+        { "$type": "TriggerOrderObserverTrigger", "variableName": "qqqq" })",
+             "", R"({ "name": "Tapped", "$template": "tapped", "$with": { "then": [
+                 { "$type": "SetHintInt", "variableName": "key" } ] } })");
+    EXPECT_THAT(
+        game.TakeErrors(),
+        UnorderedElementsAre(
+            R"(scenes/Own.json: Hints/ZScriptObject.script[1]: SetHintBool: the hints have no flag "takeKy"; the nearest is "takeKey")",
+            R"(scenes/Own.json: Hints/ZScriptObject.script[2]: AddHintInt: the hints have no counter "kes"; the nearest is "keys")",
+            R"(scenes/Own.json: Tapped.$with.then[0] (in tapped.json): SetHintInt: the hints have no counter "key"; the nearest is "keys")",
+            R"(scenes/Own.json: Hints/TriggerOrderObserverTrigger: the hints have no flag "qqqq")"));
 }
 
 TEST_F(HintPlay, TheLooseWidgetsShowLocateAndSolve) {

@@ -1,12 +1,19 @@
 #include "OstrelScript/Instructions/Hints/Types.h"
 
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Reflection/WrittenAt.h"
 #include "OstrelScript/Instructions/Definition.h"
 #include "OstrelScript/Instructions/Hints/IHintVariablesManager.h"
 
 namespace OstrelScript::Instructions::Hints {
 
 namespace {
+
+/// "levels/shed/room.json: Shed/Key/ZScriptObject.script[0]: SetHintBool", or the kind alone for an entry that code
+/// made.
+std::string UserOf(const Engine::WrittenAt& entry, std::string_view kind) {
+    return entry.WrittenPlace().empty() ? std::string(kind) : fmt::format("{}: {}", entry.WrittenPlace(), kind);
+}
 
 template <class Self>
 class HintInstruction final : public OneShot<Self> {
@@ -23,7 +30,7 @@ private:
 };
 
 template <class Self, class T, T Default>
-struct SetHint : Definition<Self, HintInstruction<Self>>, IInject {
+struct SetHint : Definition<Self, HintInstruction<Self>>, IInject, Engine::WrittenAt {
     std::string variableName;
     T value = Default;
 
@@ -44,17 +51,21 @@ struct SetHintBool final : SetHint<SetHintBool, bool, true> {
     std::string Description() const override {
         return fmt::format("{} HintBool \t<{}>", value ? "SET" : "CLR", Label());
     }
-    void Expect(const IHintVariablesManager& variables) const { variables.ExpectBool(variableName, "SetHintBool"); }
+    void Expect(const IHintVariablesManager& variables) const {
+        variables.ExpectBool(variableName, UserOf(*this, "SetHintBool"));
+    }
     void Write(IHintVariablesManager& variables) const { variables.SetBool(variableName, value); }
 };
 
 struct SetHintInt final : SetHint<SetHintInt, int, 0> {
     std::string Description() const override { return fmt::format("HintInt \t<{}> = {}", Label(), value); }
-    void Expect(const IHintVariablesManager& variables) const { variables.ExpectInt(variableName, "SetHintInt"); }
+    void Expect(const IHintVariablesManager& variables) const {
+        variables.ExpectInt(variableName, UserOf(*this, "SetHintInt"));
+    }
     void Write(IHintVariablesManager& variables) const { variables.SetInt(variableName, value); }
 };
 
-struct AddHintInt final : Definition<AddHintInt, HintInstruction<AddHintInt>> {
+struct AddHintInt final : Definition<AddHintInt, HintInstruction<AddHintInt>>, Engine::WrittenAt {
     std::string variableName;
     bool isAdd = true;
 
@@ -64,7 +75,9 @@ struct AddHintInt final : Definition<AddHintInt, HintInstruction<AddHintInt>> {
     std::string Description() const override {
         return fmt::format("{} ONE HintInt \t {}<{}>", isAdd ? "ADD" : "SUB", isAdd ? "++" : "--", variableName);
     }
-    void Expect(const IHintVariablesManager& variables) const { variables.ExpectInt(variableName, "AddHintInt"); }
+    void Expect(const IHintVariablesManager& variables) const {
+        variables.ExpectInt(variableName, UserOf(*this, "AddHintInt"));
+    }
     void Write(IHintVariablesManager& variables) const { variables.SumInt(variableName, isAdd ? 1 : -1); }
 };
 

@@ -35,7 +35,8 @@ public:
     [[nodiscard]] virtual Engine::Subscriptions
     RegisterVariableChange(const std::function<void()>& onVariableChange) = 0;
 
-    // For whatever will write a variable, so that a misspelt one is logged as an error while the level loads.
+    // For whatever will write a variable, so that a misspelt one is logged as an error, with the nearest name, while
+    // the level loads. `user` begins the error: where it was written, when that is known.
     void ExpectBool(const std::string& guid, std::string_view user) const;
     void ExpectInt(const std::string& guid, std::string_view user) const;
 };
