@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
+#include "Engine/Core/NearestName.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Serialization/TemplateParameters.h"
 #include "Engine/Serialization/ValueReader.h"
@@ -20,6 +21,14 @@ constexpr std::array<std::string_view, 3> SceneMembers{"objects", "scenes", "$co
 constexpr std::array<std::string_view, 14> ObjectMembers{"name",       "position", "rotation",  "scale",  "components",
                                                          "children",   "$id",      "$template", "active", "layer",
                                                          "$overrides", "$guid",    "$comment",  "$with"};
+
+/// "; the nearest is "knob"", of the ids that an override of this instance can name.
+std::string NearestId(IdScope& inner, std::string_view id) {
+    const std::vector<std::string> paths = inner.PathsWithin();
+    const std::vector<std::string_view> known(paths.begin(), paths.end());
+    const auto nearest = NearestPath(id, known);
+    return nearest ? fmt::format("; the nearest is \"{}\"", *nearest) : "";
+}
 
 /// Where the template declares a parameter.
 std::string DeclaredPlace(const Template& source, const std::string& parameter) {
@@ -194,7 +203,8 @@ private:
             else if (auto* component = dynamic_cast<Component*>(target))
                 Describe(*component, *assets.Types().Find(typeid(*component)), node, scope);
             else
-                reader.Fail(fmt::format("the template has no object or component with the $id \"{}\"", id));
+                reader.Fail(fmt::format("the template has no object or component with the $id \"{}\"{}", id,
+                                        NearestId(inner, id)));
         }
     }
 

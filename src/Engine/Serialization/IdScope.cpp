@@ -41,6 +41,12 @@ std::optional<IdScope::Entry> IdScope::Find(std::string_view path) {
     return std::nullopt;
 }
 
+std::vector<std::string> IdScope::PathsWithin() {
+    std::vector<std::string> paths;
+    AddPathsWithin("", paths);
+    return paths;
+}
+
 std::vector<std::string> IdScope::Paths() {
     std::vector<std::string> paths;
     for (IdScope* scope = this; scope; scope = scope->outer)

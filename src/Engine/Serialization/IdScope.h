@@ -34,7 +34,9 @@ struct IdScope {
     std::optional<Entry> FindWithin(std::string_view path);
     /// Also looks in the files that use this template.
     std::optional<Entry> Find(std::string_view path);
-    /// Every path that `Find` follows from here, those of the nearest scope first, for a link that finds nothing.
+    /// Every path that `FindWithin`, or `Find`, follows from here, those of the nearest scope first, for a link that
+    /// finds nothing.
+    std::vector<std::string> PathsWithin();
     std::vector<std::string> Paths();
 
     /// What the root holds, which decides how a place in it is written.

@@ -296,7 +296,9 @@ TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThroug
         {R"([{"name": "W", "$template": "wrap", "$with": {"turns": "x"}}])",
          R"(scenes/Test.json: W.$with.turns (in wrap.json, then lamp.json): )" + whole + R"(, found "x")"},
         {R"([{"name": "Hall", "$template": "lamp", "$overrides": {"bulp": {}}}])",
-         R"(scenes/Test.json: Hall.$overrides.bulp (in lamp.json): the template has no object or component with the $id "bulp")"},
+         R"(scenes/Test.json: Hall.$overrides.bulp (in lamp.json): the template has no object or component with the $id "bulp"; the nearest is "bulb")"},
+        {R"([{"name": "Hall", "$template": "lamp", "$overrides": {"qqqq": {}}}])",
+         R"(scenes/Test.json: Hall.$overrides.qqqq (in lamp.json): the template has no object or component with the $id "qqqq")"},
     };
     for (const auto& [scene, message] : cases)
         EXPECT_THAT([&] { world.Load(scene); }, testing::ThrowsMessage<Error>(testing::StrEq(message))) << scene;
