@@ -34,21 +34,9 @@ Json* TryFind(Json& node, std::string_view key, std::string_view value) {
     return nullptr;
 }
 
-Json& Component(Json& scene, std::string_view type) {
-    try {
-        return FindObject(scene, "$type", type);
-    } catch (const Engine::Error&) {
-        throw Engine::Error("{} has no {}", LevelSelect, type);
-    }
-}
-
-/// The file that an `{ "$asset": … }` names.
-std::string FileOf(const Json& link) {
-    return link.at("$asset").get<std::string>() + ".json";
-}
-
+/// The room of a model that `dioramaTemplates` names.
 Level ReadLevel(const Engine::Assets& assets, const Json& modelLink) {
-    const Json model = Read(assets, FileOf(modelLink));
+    const Json model = Read(assets, modelLink.at("$asset").get<std::string>() + ".json");
     const std::string path = model.at("$with").at("level").at("$asset");
     const Json asset = Read(assets, path + ".json");
     return {.scene = asset.at("sceneName").get<std::string>(),
@@ -81,13 +69,13 @@ const Tab& Carousel::TabOf(int room) const {
 Carousel ReadCarousel(const Engine::Assets& assets) {
     try {
         Json scene = Read(assets, LevelSelect);
-        const Json& buttons = Component(scene, "PlayButtonManager");
-        const Json& models = Component(scene, "DioramaBehaviour").at("dioramaTemplates");
+        const Json& buttons = FindObject(scene, "$type", "PlayButtonManager");
+        const Json& models = FindObject(scene, "$type", "DioramaBehaviour").at("dioramaTemplates");
         Carousel carousel{.final = buttons.at("finalLevelIndex").get<int>()};
         const int rooms = buttons.at("lastLevelIndex").get<int>();
         for (int room = 0; room < rooms; ++room)
             carousel.rooms.push_back(ReadLevel(assets, models.at(static_cast<std::size_t>(room))));
-        for (const Json& link : Component(scene, "DioramaTabsBehaviour").at("tabButtons")) {
+        for (const Json& link : FindObject(scene, "$type", "DioramaTabsBehaviour").at("tabButtons")) {
             const Json& tab = FindObject(scene, "$id", link.at("$ref").get<std::string>());
             carousel.tabs.push_back({tab.at("name").get<std::string>(), tab.at("$with").value("levelIndex", 0)});
         }

@@ -78,23 +78,33 @@ std::vector<Act> Walk::Acts() const {
 
 namespace Walks {
 
-std::optional<Walk> Find(std::string_view scene) {
-    for (Walk (*walk)() : {Gatehouse, Workshop, MapRoom, Comet, Glasshouse})
-        if (Walk found = walk(); found.scene == scene)
-            return found;
-    return std::nullopt;
-}
-
 namespace {
+
+/// Every walk, in any order.
+constexpr Walk (*Known[])() = {Gatehouse, Workshop, MapRoom, Comet, Glasshouse};
 
 std::vector<Walk> OfLevels(bool withFilms) {
     std::vector<Walk> walks;
-    for (const Level& level : ShippedCarousel().rooms)
-        if (std::optional<Walk> walk = Find(level.scene); walk && (withFilms || !level.isVideo))
-            walks.push_back(std::move(*walk));
+    try {
+        for (const Level& level : ShippedCarousel().rooms)
+            if (std::optional<Walk> walk = Find(level.scene); walk && (withFilms || !level.isVideo))
+                walks.push_back(std::move(*walk));
+    } catch (const Engine::Error&) {
+        // Cases are listed before any test runs. A carousel that cannot be read fails the tests that read it, and
+        // hides no walk's own tests.
+        for (Walk (*walk)() : Known)
+            walks.push_back(walk());
+    }
     return walks;
 }
 
+}
+
+std::optional<Walk> Find(std::string_view scene) {
+    for (Walk (*walk)() : Known)
+        if (Walk found = walk(); found.scene == scene)
+            return found;
+    return std::nullopt;
 }
 
 std::vector<Walk> All() {
