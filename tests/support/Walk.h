@@ -72,8 +72,8 @@ void ReadOn(Game& game);
 void Perform(Game& game, const Act& act);
 /// Plays the running level to its end, expecting each step's hint, and waits for the level-select scene.
 void Play(Game& game, const Walk& walk);
-/// For a level without a walk: lets it come to rest, finishes it as its `LevelFinish` would, and waits for the
-/// level-select scene.
+/// For a level without a walk: lets it come to rest, finishes it as a `LevelFinish` of its `LevelAsset`, the asset at
+/// that path, would, and waits for the level-select scene.
 void WalkPast(Game& game, const std::string& levelAsset);
 /// From the first launch to the main menu after the final level, room by room of the carousel, by touches alone but
 /// for the levels that have no walk, which it walks past.
