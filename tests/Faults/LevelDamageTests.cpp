@@ -125,10 +125,7 @@ TEST_P(DamagedLevel, ContinuesOrStartsAfreshWhateverHappenedToItsSaveOrRecord) {
     }
 }
 
-// The comet is played in one go, and leaves no save.
-INSTANTIATE_TEST_SUITE_P(, DamagedLevel,
-                         testing::Values(Walks::Gatehouse(), Walks::Workshop(), Walks::MapRoom(), Walks::Glasshouse()),
-                         SceneName);
+INSTANTIATE_TEST_SUITE_P(, DamagedLevel, testing::ValuesIn(Walks::OfSavedLevels()), SceneName);
 
 }
 }

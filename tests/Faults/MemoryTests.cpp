@@ -1,4 +1,5 @@
-#include "support/Walk.h"
+#include "support/Game.h"
+#include "support/Levels.h"
 
 #include <malloc.h>
 
@@ -19,19 +20,20 @@ std::size_t HeapInUse() {
 }
 
 TEST(LevelLoads, TwoHundredLeaveTheHeapAsItWas) {
-    const std::vector<Walk> walks = Walks::All();
+    const std::vector<Level>& levels = ShippedCarousel().rooms;
     Game game;
     int loads = 0;
     // Each time on the same level, after every level has been played once and its assets are in memory.
     const auto heapAfter = [&](int total) {
         for (; loads < total; ++loads)
-            game.PlayLevel(walks[loads % walks.size()].scene);
+            game.PlayLevel(levels[static_cast<std::size_t>(loads) % levels.size()].scene);
         game.ForgetMessages();
         return HeapInUse();
     };
-    const std::size_t warm = heapAfter(static_cast<int>(walks.size()) + 1);
-    const std::size_t later = heapAfter(static_cast<int>(walks.size()) * 40 + 1);
-    ASSERT_EQ(loads, 201);
+    const int count = static_cast<int>(levels.size());
+    const std::size_t warm = heapAfter(count + 1);
+    // At least two hundred loads, in whole rounds.
+    const std::size_t later = heapAfter((200 + count - 1) / count * count + 1);
     EXPECT_LT(later, warm + warm / 50) << "from " << warm / 1024 << " KiB to " << later / 1024 << " KiB";
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "OstrelScript/ITransitionMonitor.h"
 #include "OstrelScript/Services/GameStatus.h"
+#include "support/Levels.h"
 #include "support/Walk.h"
 
 #include <random>
@@ -103,9 +104,9 @@ TEST_P(RandomPlay, AlwaysLeavesAWayBackToARoomOrAMenu) {
     };
     game.Boot();
     playAt("the first start");
-    for (const Walk& walk : Walks::All()) {
-        game.PlayLevel(walk.scene);
-        playAt(walk.scene);
+    for (const Level& level : ShippedCarousel().rooms) {
+        game.PlayLevel(level.scene);
+        playAt(level.scene);
     }
     game.Machine().ChangeState<ZSystem::GameState::LoadMenuState>();
     game.WaitForState("MenuState");

@@ -1,6 +1,8 @@
+#include "Engine/Assets/Assets.h"
 #include "OstrelScript/CloudSave/ISavable.h"
 #include "OstrelScript/CloudSave/SaveData.h"
 #include "Platform/Services/ServiceLink.h"
+#include "support/Levels.h"
 #include "support/Walk.h"
 
 namespace Testing {
@@ -19,7 +21,7 @@ TEST_P(AllServices, DownFromLaunchStillLetTheGameBeFinished) {
     PlayWholeGame(game);
 
     const auto save = game.Resolve<OstrelScript::CloudSave::ISaveManager>().Save(false);
-    EXPECT_EQ(save.newTopFinishedLevelIndex, static_cast<int>(Walks::All().size()) - 1);
+    EXPECT_EQ(save.newTopFinishedLevelIndex, ReadCarousel(game.Resolve<Engine::Assets>()).final);
     EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("NetworkError")));
 }
 

@@ -1,7 +1,11 @@
 #include "Engine/Assets/Assets.h"
-#include "Engine/Core/Error.h"
 #include "Engine/UI/Widgets/Text.h"
+#include "OstrelScript/CloudSave/ISavable.h"
+#include "OstrelScript/CloudSave/SaveData.h"
+#include "support/Levels.h"
 #include "support/Walk.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -19,28 +23,36 @@ void GoToLevelSelect(Game& game) {
     game.WaitForScene("00_00_Diorama");
 }
 
-/// Writes `to` in place of `from`, which must be there.
-void Edit(Game& game, const std::string& file, const std::string& from, const std::string& to) {
-    std::string text = game.Resolve<Engine::Assets>().ReadFile(file);
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos)
-        throw Engine::Error("{} no longer holds {}", file, from);
-    game.AddContent(file, text.replace(at, from.size(), to));
-}
+/// As the guide's fifth step says: a scene of the project, and a room of the carousel after the last one, which
+/// becomes the final one. Gives the room.
+int MakeItALevelOfTheGame(Game& game) {
+    auto& assets = game.Resolve<Engine::Assets>();
+    Engine::Json project = Engine::ParseJson(assets.ReadFile("project.json"), "project.json");
+    project.at("scenes").push_back("Shed");
+    game.AddContent("project.json", project.dump());
 
-/// As the guide's fifth step says: a scene of the project, and the sixth room of the carousel, which is the final one.
-void MakeItALevelOfTheGame(Game& game) {
-    Edit(game, "project.json", R"("01_04_Glasshouse"])", R"("01_04_Glasshouse", "Shed"])");
-    const std::string carousel = "scenes/00_00_Diorama.json";
-    Edit(game, carousel, R"({ "$asset": "levels/glasshouse/carousel" })",
-         R"({ "$asset": "levels/glasshouse/carousel" }, { "$asset": "shed/carousel" })");
-    Edit(game, carousel, R"("lastLevelIndex": 5, "finalLevelIndex": 4)",
-         R"("lastLevelIndex": 6, "finalLevelIndex": 5)");
-    Edit(game, carousel, R"({ "$ref": "tab4" })", R"({ "$ref": "tab4" }, { "$ref": "tab5" })");
-    Edit(game, carousel, R"("$with": { "levelIndex": 4, "label": "5" } })",
-         R"("$with": { "levelIndex": 4, "label": "5" } },
-            { "name": "Tab5", "$id": "tab5", "$template": "ui/levelSelect/tab",
-              "$with": { "levelIndex": 5, "label": "6" } })");
+    Engine::Json level = Engine::ParseJson(assets.ReadFile("shed/level.json"), "shed/level.json");
+    const std::string file = "scenes/00_00_Diorama.json";
+    Engine::Json scene = Engine::ParseJson(assets.ReadFile(file), file);
+    Engine::Json& buttons = FindObject(scene, "$type", "PlayButtonManager");
+    const int room = buttons.at("lastLevelIndex");
+    buttons["lastLevelIndex"] = room + 1;
+    buttons["finalLevelIndex"] = room;
+    level["levelIndex"] = room;
+    game.AddContent("shed/level.json", level.dump());
+    Engine::Json& models = FindObject(scene, "$type", "DioramaBehaviour").at("dioramaTemplates");
+    models.insert(models.begin() + room, Engine::Json::object({{"$asset", "shed/carousel"}}));
+    FindObject(scene, "$type", "DioramaTabsBehaviour")
+        .at("tabButtons")
+        .push_back(Engine::Json::object({{"$ref", "shedTab"}}));
+    FindObject(scene, "name", "Tabs")
+        .at("children")
+        .push_back(Engine::Json::object({{"name", fmt::format("Tab{}", room)},
+                                         {"$id", "shedTab"},
+                                         {"$template", "ui/levelSelect/tab"},
+                                         {"$with", {{"levelIndex", room}, {"label", std::to_string(room + 1)}}}}));
+    game.AddContent(file, scene.dump());
+    return room;
 }
 
 // The level that docs/authoring.md builds from an empty file, opened and played as it says: if it stops working, so
@@ -58,12 +70,12 @@ TEST(FirstLevel, FromTheGuideIsOpenedOnTheCarouselAndPlayedByTouchesToItsDoneLin
     }
 
     Game next(game.Quit());
-    MakeItALevelOfTheGame(next);
+    const int room = MakeItALevelOfTheGame(next);
     next.Boot();
     GoToLevelSelect(next);
     EXPECT_TRUE(IsShown(next, "ShedModel/Room/After"));
     EXPECT_EQ(next.Get<Engine::Text>("ShedModel/Room/After/Line/Text").GetText(), "The door stands open");
-    EXPECT_TRUE(IsShown(next, "Tab5/Highlight"));
+    EXPECT_TRUE(IsShown(next, fmt::format("Tab{}/Highlight", room)));
     TapWhenReady(next, "LevelSelect/FinalAgain");
     next.WaitForScene("Shed");
 
@@ -75,6 +87,21 @@ TEST(FirstLevel, FromTheGuideIsOpenedOnTheCarouselAndPlayedByTouchesToItsDoneLin
     next.WaitForScene("00_00_MainMenu");
     GoToLevelSelect(next);
     EXPECT_TRUE(IsShown(next, "ShedModel/Room/After"));
+}
+
+// Without a walk of its own, it is checked as every level is, and walked past in the whole game, which it ends.
+TEST(FirstLevel, WithoutAWalkIsContinuedAsItWasLeft) {
+    ExpectToRestAndContinue({.scene = "Shed", .asset = "shed/level", .model = "ShedModel"},
+                            [](Game& game) { MakeItALevelOfTheGame(game); });
+}
+
+TEST(FirstLevel, WithoutAWalkEndsTheWholeGame) {
+    Game game;
+    const int room = MakeItALevelOfTheGame(game);
+    PlayWholeGame(game);
+    EXPECT_TRUE(game.HasLogged("payload: (Shed, False)"));
+    const auto save = game.Resolve<OstrelScript::CloudSave::ISaveManager>().Save(false);
+    EXPECT_EQ(save.newTopFinishedLevelIndex, room);
 }
 
 }

@@ -2,11 +2,14 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Entities/Filter.h"
+#include "OstrelScript/IGameStateProxy.h"
 #include "OstrelScript/ITransitionMonitor.h"
 #include "OstrelScript/Inventory/IInventorySubset.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
+#include "OstrelScript/Services/LevelAsset.h"
 #include "ZView/Inventory/ButtonView.h"
 #include "support/Hints.h"
+#include "support/Levels.h"
 
 namespace Testing {
 
@@ -75,8 +78,41 @@ std::vector<Act> Walk::Acts() const {
 
 namespace Walks {
 
+namespace {
+
+/// Every walk, in any order.
+constexpr Walk (*Known[])() = {Gatehouse, Workshop, MapRoom, Comet, Glasshouse};
+
+std::vector<Walk> OfLevels(bool withFilms) {
+    std::vector<Walk> walks;
+    try {
+        for (const Level& level : ShippedCarousel().rooms)
+            if (std::optional<Walk> walk = Find(level.scene); walk && (withFilms || !level.isVideo))
+                walks.push_back(std::move(*walk));
+    } catch (const Engine::Error&) {
+        // Cases are listed before any test runs. A carousel that cannot be read fails the tests that read it, and
+        // hides no walk's own tests.
+        for (Walk (*walk)() : Known)
+            walks.push_back(walk());
+    }
+    return walks;
+}
+
+}
+
+std::optional<Walk> Find(std::string_view scene) {
+    for (Walk (*walk)() : Known)
+        if (Walk found = walk(); found.scene == scene)
+            return found;
+    return std::nullopt;
+}
+
 std::vector<Walk> All() {
-    return {Gatehouse(), Workshop(), MapRoom(), Comet(), Glasshouse()};
+    return OfLevels(true);
+}
+
+std::vector<Walk> OfSavedLevels() {
+    return OfLevels(false);
 }
 
 Act Tap(std::string object) {
@@ -168,18 +204,33 @@ void Play(Game& game, const Walk& walk) {
     WaitForLevelSelect(game);
 }
 
-void PlayWholeGame(Game& game) {
-    const std::vector<Walk> walks = Walks::All();
-    game.Boot();
-    EXPECT_EQ(game.GetScene().Name(), walks.front().scene);
-    Play(game, walks.front());
+void WalkPast(Game& game, const std::string& levelAsset) {
+    ReadOn(game);
+    game.Photograph("start");
+    const auto& level = game.Resolve<Engine::Assets>().Load<OstrelScript::Services::LevelAsset>(levelAsset);
+    game.Resolve<ZSystem::GameState::IGameStateProxy>().CompleteLevel(level);
+    WaitForLevelSelect(game);
+}
 
-    for (std::size_t level = 1; level < walks.size(); ++level) {
-        SCOPED_TRACE(walks[level].scene);
+void PlayWholeGame(Game& game) {
+    const Carousel carousel = ReadCarousel(game.App().Scope().Resolve<Engine::Assets>());
+    const auto playOrPass = [&](const Level& level) {
+        if (const std::optional<Walk> walk = Walks::Find(level.scene))
+            Play(game, *walk);
+        else
+            WalkPast(game, level.asset);
+    };
+    game.Boot();
+    EXPECT_EQ(game.GetScene().Name(), carousel.rooms.front().scene);
+    playOrPass(carousel.rooms.front());
+
+    for (int room = 1; room <= carousel.final; ++room) {
+        const Level& level = carousel.rooms.at(static_cast<std::size_t>(room));
+        SCOPED_TRACE(level.scene);
         GoOn(game);
         TapWhenReady(game, "LevelSelect/Play");
-        game.WaitForScene(walks[level].scene);
-        Play(game, walks[level]);
+        game.WaitForScene(level.scene);
+        playOrPass(level);
     }
     game.StepSeconds(4);
     game.Photograph("end");

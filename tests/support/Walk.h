@@ -3,6 +3,7 @@
 #include "support/Game.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace Testing {
 
@@ -15,10 +16,12 @@ struct WalkStep {
     std::vector<Act> acts;
 };
 
-/// The way through a shipped level by touches, with every card and achievement. Its last act finishes the level.
+/// The way through a level by touches, with every card and achievement. Its last act finishes the level.
 struct Walk {
     std::string scene;
     std::vector<WalkStep> steps;
+    /// What it earns besides the achievements for its cards.
+    std::vector<std::string> achievements;
 
     std::vector<Act> Acts() const;
 
@@ -33,8 +36,12 @@ Walk MapRoom();
 Walk Comet();
 Walk Glasshouse();
 
-/// In the order of the game.
+/// Those of the game's levels that have one, in the order of the carousel.
 std::vector<Walk> All();
+/// Those of `All` whose levels leave a save, which all but the films do.
+std::vector<Walk> OfSavedLevels();
+/// The walk of the level of that scene, if it has one.
+std::optional<Walk> Find(std::string_view scene);
 
 // Objects are named as for `TestWorld::Object`, and items by their asset path.
 Act Tap(std::string object);
@@ -65,7 +72,11 @@ void ReadOn(Game& game);
 void Perform(Game& game, const Act& act);
 /// Plays the running level to its end, expecting each step's hint, and waits for the level-select scene.
 void Play(Game& game, const Walk& walk);
-/// From the first launch through every level, by touches alone, to the main menu after the last.
+/// For a level without a walk: lets it come to rest, finishes it as a `LevelFinish` of its `LevelAsset`, the asset at
+/// that path, would, and waits for the level-select scene.
+void WalkPast(Game& game, const std::string& levelAsset);
+/// From the first launch to the main menu after the final level, room by room of the carousel, by touches alone but
+/// for the levels that have no walk, which it walks past.
 void PlayWholeGame(Game& game);
 /// After a level's last act. Closes the ad, if one shows.
 void WaitForLevelSelect(Game& game);

@@ -7,21 +7,25 @@ namespace {
 using testing::ElementsAre;
 using World = Testing::LevelSelectWorld;
 
-const World::Names Models{"GatehouseModel", "WorkshopModel", "MapRoomModel", "CometModel", "GlasshouseModel"};
-
 float Yaw(World& world, int room) {
-    return std::remainder(world.Object(Models[room]).GetTransform().EulerAngles().y, 360.0f);
+    return std::remainder(world.Object(world.Models().at(room)).GetTransform().EulerAngles().y, 360.0f);
 }
 
 TEST(Carousel, StartsOnTheNextRoomToPlayAndBuildsNoOther) {
-    for (const auto& [lastFinished, room] : {std::pair{World::NewPlayer, 0}, {0, 1}, {2, 3}, {4, 4}, {100, 4}}) {
+    const int last = Testing::ShippedCarousel().LastRoom();
+    for (const auto& [lastFinished, room] :
+         {std::pair{World::NewPlayer, 0}, {0, 1}, {2, 3}, {last - 1, last}, {last, last}, {100, last}}) {
         SCOPED_TRACE(lastFinished);
         World world(lastFinished);
         world.Enter();
-        EXPECT_THAT(world.Shown("", Models), ElementsAre(Models[room]));
-        EXPECT_EQ(world.TryObject("MapRoomModel"), nullptr);
-        for (int tab = 0; tab < 5; ++tab)
-            EXPECT_EQ(world.Object(fmt::format("Tab{}/Highlight", tab)).IsActiveSelf(), tab == room);
+        const World::Names models = world.Models();
+        EXPECT_THAT(world.Shown("", models), ElementsAre(models[room]));
+        for (const std::string& model : models)
+            if (model != models[room])
+                EXPECT_EQ(world.TryObject(model), nullptr) << model;
+        for (const Testing::Tab& tab : world.carousel.tabs)
+            EXPECT_EQ(world.Object(tab.name + "/Highlight").IsActiveSelf(), &tab == &world.carousel.TabOf(room))
+                << tab.name;
     }
 }
 
@@ -30,7 +34,7 @@ TEST(Carousel, ShowsEachRoomAsFinishedNextOrClosed) {
     world.Enter();
     const auto looks = [&](int room) {
         world.Carousel().JumpTo(room);
-        return world.Shown(Models[room],
+        return world.Shown(world.Models()[room],
                            {"Room/Lit", "Room/Dark", "Lock", "Room/Before", "Room/Finishing", "Room/After"});
     };
     EXPECT_THAT(looks(1), ElementsAre("Room/Lit", "Room/After"));
@@ -54,7 +58,8 @@ TEST(Carousel, FollowsADragAndSnapsToTheNearerRoom) {
     world.hand.Tap("OpenAlbum");
     EXPECT_EQ(drag(-300), 0) << "behind a dialog";
 
-    for (const auto& [target, room] : {std::pair{2.5f, 2}, {2.51f, 3}, {9.0f, 4}}) {
+    const int last = world.carousel.LastRoom();
+    for (const auto& [target, room] : {std::pair{2.5f, 2}, {2.51f, 3}, {last + 4.0f, last}}) {
         world.Carousel().SetTarget(target);
         world.Carousel().FinishRotation();
         EXPECT_EQ(world.Carousel().Target(), room);
@@ -68,16 +73,19 @@ TEST(Carousel, ATabSkipsTheRoomsOnTheWayAndTurnsItsOwnIn) {
     const auto subscription =
         world.Carousel().OnIndexChange.Subscribe([&](int room, const auto&) { reported.push_back(room); });
 
-    for (const auto& [room, firstYaw] : {std::pair{4, -45}, {0, 45}}) {
-        world.hand.Tap(fmt::format("Tab{}", room));
+    const Testing::Tab& first = world.carousel.tabs.front();
+    const Testing::Tab& last = world.carousel.tabs.back();
+    for (const auto& [tab, firstYaw] : {std::pair{&last, -45}, {&first, 45}}) {
+        const int room = tab->room;
+        world.hand.Tap(tab->name);
         world.WaitFor("the room", [&] { return world.Room() == room; });
         EXPECT_NEAR(Yaw(world, room), firstYaw, 4);
         world.StepSeconds(1);
         EXPECT_NEAR(Yaw(world, room), 0, 0.01f);
-        EXPECT_THAT(world.Shown("", Models), ElementsAre(Models[room]));
-        EXPECT_TRUE(world.Object(fmt::format("Tab{}/Highlight", room)).IsActiveSelf());
+        EXPECT_THAT(world.Shown("", world.Models()), ElementsAre(world.Models()[room]));
+        EXPECT_TRUE(world.Object(tab->name + "/Highlight").IsActiveSelf());
     }
-    EXPECT_THAT(reported, ElementsAre(4, 0));
+    EXPECT_THAT(reported, ElementsAre(last.room, first.room));
 }
 
 TEST(Carousel, DecorationsRestAtOneEndOnTheFirstRoomAndAtTheOtherOnTheRest) {
@@ -119,7 +127,7 @@ TEST(Carousel, ShowsTheTutorialAsNotYetDoneAndItsCardsToANewPlayer) {
     World world(World::NewPlayer);
     world.Enter();
     ASSERT_EQ(world.Room(), 0);
-    EXPECT_THAT(world.Shown(Models[0], {"Room/Lit", "Room/Dark", "Lock", "Room/Before", "Room/After"}),
+    EXPECT_THAT(world.Shown(world.Models()[0], {"Room/Lit", "Room/Dark", "Lock", "Room/Before", "Room/After"}),
                 ElementsAre("Room/Lit", "Room/Before"));
     EXPECT_EQ(world.Holders(), "..");
 }

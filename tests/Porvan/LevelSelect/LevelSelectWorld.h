@@ -8,6 +8,7 @@
 #include "Porvan/Save/CardCollection.h"
 #include "Porvan/Save/ProgressManager.h"
 #include "support/Game.h"
+#include "support/Levels.h"
 
 namespace Testing {
 
@@ -21,6 +22,7 @@ public:
 
     explicit LevelSelectWorld(int lastFinished) {
         LoadProject();
+        carousel = ReadCarousel(Resolve<Engine::Assets>());
         if (lastFinished != NewPlayer) {
             Progress().UpdateLastFinished(0);
             Progress().UpdateLastFinished(lastFinished);
@@ -43,8 +45,14 @@ public:
     }
 
     const LevelAsset& Level(int room) {
-        constexpr std::array folders{"gatehouse", "workshop", "mapRoom", "comet", "glasshouse"};
-        return Resolve<Engine::Assets>().Load<LevelAsset>(fmt::format("levels/{}/level", folders.at(room)));
+        return Resolve<Engine::Assets>().Load<LevelAsset>(carousel.rooms.at(static_cast<std::size_t>(room)).asset);
+    }
+    /// The names of the room models, by room.
+    Names Models() const {
+        Names names;
+        for (const Testing::Level& level : carousel.rooms)
+            names.push_back(level.model);
+        return names;
     }
 
     void Collect(int room, int card) { Resolve<Porvan::CardCollection>().MarkCollectCard(*Level(room).cards.at(card)); }
@@ -72,6 +80,9 @@ public:
         }
         return row;
     }
+
+    /// As the content has it when the world is made.
+    Testing::Carousel carousel;
 };
 
 }

@@ -54,17 +54,20 @@ TEST(PlayButtons, EachRoomOffersTheOneThatFitsAndItLoadsThatLevel) {
         std::string button;
         std::string withSave;
     };
+    // A film and the final level have buttons of their own.
+    const int video = Testing::ShippedCarousel().VideoRoom();
+    const int final = Testing::ShippedCarousel().final;
     for (const Case& c : std::vector<Case>{{0, 0, Started, "Play", "False"},
                                            {0, 1, Nothing, "Play", "False"},
                                            {2, 1, Nothing, "Play", "False"},
                                            {0, 2, Nothing, "", ""},
                                            {0, 2, Started, "Continue", "True"},
-                                           {1, 3, Nothing, "", ""},
-                                           {2, 3, Started, "Play", "False"},
-                                           {3, 4, Nothing, "Play", "False"},
-                                           {4, 4, Started, "FinalContinue", "True"},
-                                           {4, 4, Nothing, "FinalLocked", ""},
-                                           {4, 4, AllCards, "FinalAgain", "False"}}) {
+                                           {video - 2, video, Nothing, "", ""},
+                                           {video - 1, video, Started, "Play", "False"},
+                                           {final - 1, final, Nothing, "Play", "False"},
+                                           {final, final, Started, "FinalContinue", "True"},
+                                           {final, final, Nothing, "FinalLocked", ""},
+                                           {final, final, AllCards, "FinalAgain", "False"}}) {
         SCOPED_TRACE(fmt::format("room {} after level {}", c.room, c.lastFinished));
         World world(c.lastFinished);
         const auto& level = world.Level(c.room);
@@ -135,11 +138,12 @@ TEST(FinishedLevel, OffersItsButtonsInTurn) {
         float seconds;
         World::Names buttons;
     };
+    // The tutorial, a level with a reward, a film and the final level.
     const std::map<int, std::vector<Moment>> rooms{
         {0, {{1.4f, {}}, {1.6f, {"Onward"}}}},
         {1, {{0.4f, {}}, {0.6f, {"WithAd"}}, {1.4f, {"WithAd"}}, {1.6f, {"WithAd", "WithCoins"}}}},
-        {3, {{0.2f, {}}, {0.4f, {"Onward"}}}},
-        {4, {{0.9f, {}}, {1.1f, {"ToMenu"}}}}};
+        {Testing::ShippedCarousel().VideoRoom(), {{0.2f, {}}, {0.4f, {"Onward"}}}},
+        {Testing::ShippedCarousel().final, {{0.9f, {}}, {1.1f, {"ToMenu"}}}}};
     for (const auto& [room, moments] : rooms) {
         World world(0);
         world.Finish(room);
@@ -193,20 +197,22 @@ TEST(FinishedLevel, PaysForAnAdOnlyWhenItIsWatchedToTheEnd) {
 }
 
 TEST(FinishedLevel, InTheLastRoomGlidesNoFurtherAndComesToRestFinished) {
-    World world(3);
+    const int last = Testing::ShippedCarousel().LastRoom();
+    World world(last - 1);
     std::string scene = world.Resolve<Engine::Assets>().ReadFile("scenes/00_00_Diorama.json");
-    const std::string final = R"("finalLevelIndex": 4)";
+    const std::string final = fmt::format(R"("finalLevelIndex": {})", world.carousel.final);
     ASSERT_NE(scene.find(final), std::string::npos);
     world.AddContent("scenes/00_00_Diorama.json",
                      scene.replace(scene.find(final), final.size(), R"("finalLevelIndex": 56)"));
-    world.Finish(4);
+    world.Finish(last);
     world.StepSeconds(2);
-    EXPECT_THAT(world.Shown("GlasshouseModel/Room", {"Before", "Finishing", "After"}), ElementsAre("Finishing"));
+    const std::string model = world.Models()[last] + "/Room";
+    EXPECT_THAT(world.Shown(model, {"Before", "Finishing", "After"}), ElementsAre("Finishing"));
     world.hand.Tap("WithCoins");
     world.StepSeconds(1);
-    EXPECT_EQ(world.Carousel().Position(), 4);
+    EXPECT_EQ(world.Carousel().Position(), last);
     EXPECT_THAT(PlayButtons(world), ElementsAre("Play"));
-    EXPECT_THAT(world.Shown("GlasshouseModel/Room", {"Before", "Finishing", "After"}), ElementsAre("After"));
+    EXPECT_THAT(world.Shown(model, {"Before", "Finishing", "After"}), ElementsAre("After"));
 }
 
 TEST(FinishedLevel, WithoutARoomIsAnErrorThatLeavesTheSceneUsable) {
@@ -216,7 +222,7 @@ TEST(FinishedLevel, WithoutARoomIsAnErrorThatLeavesTheSceneUsable) {
     stray.sceneName = "Attic";
     EXPECT_THAT([&] { world.Selector().FinishLevelAnimation(stray); },
                 testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("Attic")));
-    EXPECT_THAT(world.Shown("", {"GatehouseModel", "WorkshopModel", "GlasshouseModel"}), ElementsAre("WorkshopModel"));
+    EXPECT_THAT(world.Shown("", world.Models()), ElementsAre(world.Models()[1]));
     world.hand.Back();
     world.WaitForState("MenuState");
 }

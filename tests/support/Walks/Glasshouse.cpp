@@ -26,7 +26,8 @@ Walk Glasshouse() {
              {"placeLens",
               {Catch("Firefly1"), TurnTo("Card3"), Tap("Card3"), Catch("Firefly2"), TurnTo("Mount"),
                Use(Item("lens"), "Mount")}},
-             {"wakeFern", {Tap("LanternFern")}}}};
+             {"wakeFern", {Tap("LanternFern")}}},
+            {"fireflies"}};
 }
 
 }

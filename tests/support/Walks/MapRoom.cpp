@@ -76,7 +76,8 @@ Walk MapRoom() {
          {"findGarden", {GoTo("WayDown"), GoTo("GardenTable")}},
          {"placeMirror", {Use(Item("mirror"), "EmptyPost")}},
          {"leadLight", Taps({"MirrorA2", "MirrorD1", "MirrorC4", "MirrorC3", "MirrorA4"})},
-         {"pullLever", {InOneGo(Taps({"Lever", "Choice1"})), InOneGo(Taps({"Lever", "Choice0"}))}}}};
+         {"pullLever", {InOneGo(Taps({"Lever", "Choice1"})), InOneGo(Taps({"Lever", "Choice0"}))}}},
+        {"marksman"}};
 }
 
 }

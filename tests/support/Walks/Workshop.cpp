@@ -65,7 +65,8 @@ Walk Workshop() {
                {Plug("DropHose", "Socket3"), Plug("LeafHose", "Socket5"), Plug("DropHose", "Socket4"), Tap("Cock")}),
            back}},
          {"startPump", {TurnTo("Pump"), Tap("Pump"), Tap("Starter"), back}},
-         {"takeLift", {TurnTo("Lit/Lift"), Tap("Lit/Lift")}}}};
+         {"takeLift", {TurnTo("Lit/Lift"), Tap("Lit/Lift")}}},
+        {"beaver"}};
 }
 
 }
