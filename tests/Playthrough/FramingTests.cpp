@@ -147,49 +147,50 @@ struct Mark {
     Rect area;
 };
 
-/// What lies over the picture: the item bar along its whole length, and every button that shows. The back arrow counts
-/// even while it is hidden, since a close-up brings it.
-std::vector<Mark> Overlays(Game& game) {
-    std::ranges::for_each(game.Resolve<UISystem>().canvases.All(), &Canvas::Refresh);
-    std::vector<Mark> marks;
-    const auto add = [&](const SceneObject& object) {
-        if (const auto* rect = object.GetComponent<RectTransform>())
-            if (const auto area = ScreenRectOf(*rect); area && !area->IsEmpty())
-                marks.push_back({object.Path(), *area});
-    };
-    for (const char* path : {"Inventory/Cells", "BackArrow/Arrow"})
-        if (const SceneObject* object = game.TryObject(path))
-            add(*object);
+/// The buttons and toggles on the screen canvases that show.
+std::vector<const SceneObject*> ScreenControls(Game& game) {
+    std::vector<const SceneObject*> controls;
     for (Canvas* canvas : game.Resolve<UISystem>().canvases.All()) {
         if (canvas->GetSpace() != Canvas::Space::Screen || !canvas->Owner().IsActiveInHierarchy())
             continue;
         for (const auto* button : canvas->Owner().GetComponentsInChildren<Button>())
-            add(button->Owner());
+            controls.push_back(&button->Owner());
         for (const auto* toggle : canvas->Owner().GetComponentsInChildren<Toggle>())
-            add(toggle->Owner());
+            controls.push_back(&toggle->Owner());
     }
-    return marks;
+    return controls;
 }
 
-/// Every control on screen, for what is to be tapped: the overlays, with all that a button shows below it, such as the
-/// hint's price, and the coin counter of the top bar, which is drawn over the picture though most of it is no button.
-std::vector<Mark> Controls(Game& game) {
-    std::vector<Mark> marks = Overlays(game);
-    const auto add = [&](const SceneObject& object) {
-        for (const auto* rect : object.GetComponentsInChildren<RectTransform>())
-            if (const auto area = ScreenRectOf(*rect); area && !area->IsEmpty())
-                marks.push_back({rect->Owner().Path(), *area});
+/// Where the object lies on screen, and with `withParts` each part below it that shows, each under its own name.
+void AddMarks(const SceneObject& object, bool withParts, std::vector<Mark>& marks) {
+    const auto add = [&](const RectTransform& rect) {
+        if (const auto area = ScreenRectOf(rect); area && !area->IsEmpty())
+            marks.push_back({rect.Owner().Path(), *area});
     };
-    if (const SceneObject* counter = game.TryObject("Coins/Panel"); counter && counter->IsActiveInHierarchy())
-        add(*counter);
-    for (Canvas* canvas : game.Resolve<UISystem>().canvases.All()) {
-        if (canvas->GetSpace() != Canvas::Space::Screen || !canvas->Owner().IsActiveInHierarchy())
-            continue;
-        for (const auto* button : canvas->Owner().GetComponentsInChildren<Button>())
-            add(button->Owner());
-        for (const auto* toggle : canvas->Owner().GetComponentsInChildren<Toggle>())
-            add(toggle->Owner());
+    if (!withParts) {
+        if (const auto* rect = object.GetComponent<RectTransform>())
+            add(*rect);
+        return;
     }
+    for (const auto* rect : object.GetComponentsInChildren<RectTransform>())
+        add(*rect);
+}
+
+/// What lies over the picture: the item bar along its whole length, and every button that shows. The back arrow counts
+/// even while it is hidden, since a close-up brings it. With `withParts`, also all that a button shows below it, such
+/// as the hint's price, and the top bar's coin counter, which lies over the picture though most of it is no button:
+/// every control, for what is to be tapped.
+std::vector<Mark> Overlays(Game& game, bool withParts = false) {
+    std::ranges::for_each(game.Resolve<UISystem>().canvases.All(), &Canvas::Refresh);
+    std::vector<Mark> marks;
+    for (const char* path : {"Inventory/Cells", "BackArrow/Arrow"})
+        if (const SceneObject* object = game.TryObject(path))
+            AddMarks(*object, false, marks);
+    if (const SceneObject* counter = game.TryObject("Coins/Panel");
+        withParts && counter && counter->IsActiveInHierarchy())
+        AddMarks(*counter, true, marks);
+    for (const SceneObject* control : ScreenControls(game))
+        AddMarks(*control, withParts, marks);
     return marks;
 }
 
@@ -231,7 +232,7 @@ public:
         for (const glm::ivec2& window : Windows) {
             screen.Resize(window.x, window.y);
             const std::vector<Mark> marks = Overlays(game);
-            const std::vector<Mark> controls = Controls(game);
+            const std::vector<Mark> controls = Overlays(game, true);
             const std::string size = fmt::format("{}x{}", window.x, window.y);
             if (onlyHere)
                 LookAtMonolog(size, marks, when);
