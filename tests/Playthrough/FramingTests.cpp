@@ -16,11 +16,14 @@
 #include "OstrelScript/Inventory/IInventorySubset.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
 #include "OstrelScript/Inventory/Item3dDisplay.h"
+#include "OstrelScript/Triggers/TapTrigger.h"
+#include "OstrelScript/ZBehaviour/DissolveBehaviour.h"
 #include "ZView/Inventory/ButtonView.h"
 #include "ZView/Inventory/InventoryComponents.h"
 #include "support/Walk.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -108,6 +111,16 @@ std::optional<Rect> Footprint(const Camera& camera, const std::vector<Vector3>& 
     return area;
 }
 
+/// The corners of a box in an object's own space, in the world.
+std::vector<Vector3> Corners(const Transform& transform, const Bounds& box) {
+    std::vector<Vector3> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners.push_back(
+            transform.TransformPoint({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                      corner & 4 ? box.max.z : box.min.z}));
+    return corners;
+}
+
 std::vector<Vector3> WorldVertices(const Solid& solid) {
     std::vector<Vector3> points;
     for (const MeshVertex& vertex : solid.mesh->Vertices())
@@ -134,28 +147,64 @@ struct Mark {
     Rect area;
 };
 
-/// What lies over the picture: the item bar along its whole length, and every button that shows. The back arrow counts
-/// even while it is hidden, since a close-up brings it.
-std::vector<Mark> Overlays(Game& game) {
-    std::ranges::for_each(game.Resolve<UISystem>().canvases.All(), &Canvas::Refresh);
-    std::vector<Mark> marks;
-    const auto add = [&](const SceneObject& object) {
-        if (const auto* rect = object.GetComponent<RectTransform>())
-            if (const auto area = ScreenRectOf(*rect); area && !area->IsEmpty())
-                marks.push_back({object.Path(), *area});
-    };
-    for (const char* path : {"Inventory/Cells", "BackArrow/Arrow"})
-        if (const SceneObject* object = game.TryObject(path))
-            add(*object);
+/// The buttons and toggles on the screen canvases that show.
+std::vector<const SceneObject*> ScreenControls(Game& game) {
+    std::vector<const SceneObject*> controls;
     for (Canvas* canvas : game.Resolve<UISystem>().canvases.All()) {
         if (canvas->GetSpace() != Canvas::Space::Screen || !canvas->Owner().IsActiveInHierarchy())
             continue;
         for (const auto* button : canvas->Owner().GetComponentsInChildren<Button>())
-            add(button->Owner());
+            controls.push_back(&button->Owner());
         for (const auto* toggle : canvas->Owner().GetComponentsInChildren<Toggle>())
-            add(toggle->Owner());
+            controls.push_back(&toggle->Owner());
     }
+    return controls;
+}
+
+/// Where the object lies on screen, and with `withParts` each part below it that shows, each under its own name.
+void AddMarks(const SceneObject& object, bool withParts, std::vector<Mark>& marks) {
+    const auto add = [&](const RectTransform& rect) {
+        if (const auto area = ScreenRectOf(rect); area && !area->IsEmpty())
+            marks.push_back({rect.Owner().Path(), *area});
+    };
+    if (!withParts) {
+        if (const auto* rect = object.GetComponent<RectTransform>())
+            add(*rect);
+        return;
+    }
+    for (const auto* rect : object.GetComponentsInChildren<RectTransform>())
+        add(*rect);
+}
+
+/// What lies over the picture: the item bar along its whole length, and every button that shows. The back arrow counts
+/// even while it is hidden, since a close-up brings it. With `withParts`, also all that a button shows below it, such
+/// as the hint's price, and the top bar's coin counter, which lies over the picture though most of it is no button:
+/// every control, for what is to be tapped.
+std::vector<Mark> Overlays(Game& game, bool withParts = false) {
+    std::ranges::for_each(game.Resolve<UISystem>().canvases.All(), &Canvas::Refresh);
+    std::vector<Mark> marks;
+    for (const char* path : {"Inventory/Cells", "BackArrow/Arrow"})
+        if (const SceneObject* object = game.TryObject(path))
+            AddMarks(*object, false, marks);
+    if (const SceneObject* counter = game.TryObject("Coins/Panel");
+        withParts && counter && counter->IsActiveInHierarchy())
+        AddMarks(*counter, true, marks);
+    for (const SceneObject* control : ScreenControls(game))
+        AddMarks(*control, withParts, marks);
     return marks;
+}
+
+/// The colliders that catch the trigger's taps.
+std::vector<const Collider*> CollidersOf(const OstrelScript::Triggers::TouchTrigger& trigger) {
+    std::vector<const Collider*> colliders;
+    if (const auto* several = dynamic_cast<const OstrelScript::Triggers::TapCollidersTrigger*>(&trigger)) {
+        for (const auto& collider : several->colliderList)
+            if (collider && collider->Owner().IsActiveInHierarchy())
+                colliders.push_back(collider.Get());
+    } else if (const auto* own = trigger.Owner().GetComponent<Collider>()) {
+        colliders.push_back(own);
+    }
+    return colliders;
 }
 
 /// Says what is wrong with an area of the screen that must show whole and clear.
@@ -183,6 +232,7 @@ public:
         for (const glm::ivec2& window : Windows) {
             screen.Resize(window.x, window.y);
             const std::vector<Mark> marks = Overlays(game);
+            const std::vector<Mark> controls = Overlays(game, true);
             const std::string size = fmt::format("{}x{}", window.x, window.y);
             if (onlyHere)
                 LookAtMonolog(size, marks, when);
@@ -191,7 +241,7 @@ public:
             } else {
                 for (const CloseupObject* closeup : game.GetScene().FindComponents<CloseupObject>())
                     if (closeup->Owner().IsActiveInHierarchy())
-                        LookAtCloseup(*closeup, size, marks, when, onlyHere);
+                        LookAtCloseup(*closeup, size, marks, controls, when, onlyHere);
             }
         }
         screen.Resize(before.x, before.y);
@@ -205,7 +255,7 @@ public:
 
 private:
     void LookAtCloseup(const CloseupObject& closeup, const std::string& size, const std::vector<Mark>& marks,
-                       std::string_view when, bool onlyHere) {
+                       const std::vector<Mark>& controls, std::string_view when, bool onlyHere) {
         const auto* box = closeup.Owner().GetComponent<BoxCollider>();
         ASSERT_NE(box, nullptr) << closeup.Owner().Path() << " has no box around its subject";
         Camera& eye = game.Get<Camera>("Main Camera");
@@ -220,11 +270,7 @@ private:
             return glm::all(glm::greaterThanEqual(inBox, local.min)) && glm::all(glm::lessThanEqual(inBox, local.max));
         };
         // The box's own corners, and how far it reaches along the world's axes.
-        std::vector<Vector3> corners;
-        for (int corner = 0; corner < 8; ++corner)
-            corners.push_back(closeup.GetTransform().TransformPoint({corner & 1 ? local.max.x : local.min.x,
-                                                                     corner & 2 ? local.max.y : local.min.y,
-                                                                     corner & 4 ? local.max.z : local.min.z}));
+        const std::vector<Vector3> corners = Corners(closeup.GetTransform(), local);
         Bounds reach;
         for (const Vector3& corner : corners)
             reach.Include(corner);
@@ -262,6 +308,7 @@ private:
             }
             Judge(*shown, game.Resolve<Screen>().Size(), marks, closeupFaults, place, when);
             LookForCover(eye, *shown, solids, subject, *closeup.Owner().Parent(), isHere, place, when);
+            LookAtTappables(eye, closeup, isInBox, solids, controls, place, when);
         }
         eye.GetTransform().SetPositionAndRotation(eyePosition, eyeRotation);
     }
@@ -301,6 +348,91 @@ private:
                         when);
             }
         }
+    }
+
+    /// Each card, and each thing in the close-up's box that a finger can tap there: a trigger that awaits a tap at its
+    /// depth, whose collider the view would switch on there. A finger reaches it where it shows, in front of everything
+    /// drawn and inside the screen, and no control lies over it. One that shows less than half on the screen belongs
+    /// to another view. Its collider may be larger than its look, so a little of it may lie under a control; more
+    /// than a quarter of what shows leaves too little of it, or not where the player looks for it.
+    void LookAtTappables(const Camera& eye, const CloseupObject& closeup, const std::function<bool(Vector3)>& isInBox,
+                         const std::vector<Solid>& solids, const std::vector<Mark>& controls, const std::string& place,
+                         std::string_view when) {
+        const std::vector<InstanceId> excluded = closeup.GetExcludeList();
+        for (const auto* trigger : game.GetScene().FindComponents<OstrelScript::Triggers::TouchTrigger>()) {
+            if (!trigger->IsAwaited() || !OstrelScript::Overlaps(trigger->AllowedLevel(), closeup.AllowedLevel()) ||
+                std::ranges::count(excluded, trigger->InstanceID()) > 0)
+                continue;
+            // A card dissolves as it is taken.
+            const bool isCard = trigger->Owner().GetComponentInChildren<OstrelScript::DissolveBehaviour>() != nullptr;
+            for (const Collider* collider : CollidersOf(*trigger)) {
+                const Transform& transform = collider->Owner().GetTransform();
+                const Bounds box = collider->LocalBounds();
+                if (!isCard && !isInBox(transform.TransformPoint(box.Center())))
+                    continue;
+                const auto footprint = Footprint(eye, Corners(transform, box));
+                if (!footprint)
+                    continue;
+                const Reach reach = Sample(eye, *footprint, transform, box, solids, controls, trigger->Owner());
+                if (reach.shows * 2 < reach.inSight || reach.covered * 4 <= reach.shows)
+                    continue;
+                closeupFaults.Add(
+                    fmt::format("{}: {} lies under {}", place, collider->Owner().Path(), fmt::join(reach.under, ", ")),
+                    fmt::format("{}, with {} of the {} points that show covered, at {}", when, reach.covered,
+                                reach.shows, Describe(*footprint)));
+            }
+        }
+    }
+
+    /// Points over a collider's footprint where it is seen.
+    struct Reach {
+        int inSight = 0;
+        /// Of those, the ones on the screen.
+        int shows = 0;
+        /// Of those, the ones under a control.
+        int covered = 0;
+        std::set<std::string> under;
+    };
+
+    Reach Sample(const Camera& eye, const Rect& footprint, const Transform& transform, const Bounds& box,
+                 const std::vector<Solid>& solids, const std::vector<Mark>& controls, const SceneObject& owner) {
+        constexpr int Steps = 12;
+        const Rect screen{{}, game.Resolve<Screen>().Size()};
+        Reach reach;
+        for (int row = 0; row <= Steps; ++row) {
+            for (int column = 0; column <= Steps; ++column) {
+                const Vector2 point = glm::mix(footprint.min, footprint.max, Vector2(column, row) / float(Steps));
+                const Ray ray = eye.ScreenPointToRay(point);
+                const Vector3 origin = transform.InverseTransformPoint(ray.origin);
+                const auto entry =
+                    Enters({origin, transform.InverseTransformPoint(ray.origin + ray.direction) - origin}, box);
+                if (!entry || !IsInFront(ray, *entry, solids, owner))
+                    continue;
+                ++reach.inSight;
+                if (!screen.Contains(point))
+                    continue;
+                ++reach.shows;
+                bool isCovered = false;
+                for (const Mark& mark : controls) {
+                    if (mark.area.Contains(point)) {
+                        reach.under.insert(fmt::format("{} at {}", mark.name, Describe(mark.area)));
+                        isCovered = true;
+                    }
+                }
+                reach.covered += isCovered ? 1 : 0;
+            }
+        }
+        return reach;
+    }
+
+    /// Whether the ray, entering the collider there, meets nothing drawn before it but what belongs to its trigger.
+    static bool IsInFront(const Ray& ray, float entry, const std::vector<Solid>& solids, const SceneObject& owner) {
+        return std::ranges::none_of(solids, [&](const Solid& solid) {
+            if (solid.renderer->Owner().IsSelfOrBelow(owner))
+                return false;
+            const auto distance = Hit(ray, solid);
+            return distance && *distance < entry - 1e-3f;
+        });
     }
 
     /// What is said lies over the item bar, the one band that every close-up keeps clear, and must leave the way back.
@@ -404,7 +536,8 @@ using Framing = testing::TestWithParam<Walk>;
 
 // After every act of the walk, each close-up that can be entered is seen from each of its spots as the view would put
 // the camera there, and each item in the bar whose model has changed is opened. A monolog lies over the picture too,
-// so what is on screen while one is said must show clear of it.
+// so what is on screen while one is said must show clear of it. In each close-up, every card and everything in it that
+// a finger can tap must also leave the top bar clear.
 TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const Walk& walk = GetParam();
     Game game;

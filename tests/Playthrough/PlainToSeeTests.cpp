@@ -202,15 +202,16 @@ bool Overlap(const Rect& a, const Rect& b) {
 struct HowTo {
     std::function<Walk()> walk;
     std::string hint;
-    /// The piece touched first, and what it has to be seen beside.
+    /// The piece touched first, one that an item made where the puzzle has such, and what it has to be seen beside.
     std::string piece;
     std::string collider;
     std::string term;
 };
 
-// A puzzle says at the first touch how it is played, and the line leaves the piece that was touched in sight.
+// A puzzle says at the first touch how it is played, once, and the line leaves the piece that was touched in sight.
 TEST(Puzzles, EachSaysHowItIsPlayedAtTheFirstTouchBesideWhatWasTouched) {
     const std::vector<HowTo> puzzles = {
+        {Walks::Workshop, "sortGears", "Peg1", "Peg1", "workshop/swapGears"},
         {Walks::MapRoom, "openChest", "Compass/West", "Compass/West/Button", "mapRoom/howCompass"},
         {Walks::MapRoom, "joinStars", "Star0", "Star0", "mapRoom/howStars"},
         {Walks::MapRoom, "alignPlanets", "BluePlanet", "BluePlanet/Ball", "mapRoom/howOrrery"},
@@ -239,6 +240,10 @@ TEST(Puzzles, EachSaysHowItIsPlayedAtTheFirstTouchBesideWhatWasTouched) {
             EXPECT_FALSE(Overlap(panel, touched)) << size.x << 'x' << size.y << ": the line at " << Describe(panel)
                                                   << " hides the piece at " << Describe(touched);
         }
+        ReadOn(game);
+        game.hand.Tap(puzzle.piece);
+        game.StepSeconds(1);
+        EXPECT_NE(Said(game), line) << "at the second touch";
     }
 }
 

@@ -3,6 +3,8 @@ set -euo pipefail
 
 scratch=$(mktemp -d)
 export XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache ALSOFT_DRIVERS=null
+# A first start takes the system's language; the points to click are found in the English game.
+export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 game='' server=''
 

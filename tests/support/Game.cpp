@@ -47,7 +47,8 @@ TestWorld::Options OnDevice(const Game::Device& device, const TestWorld::Options
                     if (own)
                         own(container);
                 },
-            .disk = device.disk};
+            .disk = device.disk,
+            .systemLocale = options.systemLocale};
 }
 
 }

@@ -4,6 +4,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Tasks/Scheduler.h"
 #include "Platform/Modules.h"
+#include "Platform/Services/DesktopDevice.h"
 #include "Platform/Services/Services.h"
 #include "support/FakeUrlOpener.h"
 #include "support/FakeWallClock.h"
@@ -49,6 +50,10 @@ TestWorld::TestWorld(const Options& options)
                 container.Resolve<Engine::Random>().Seed(1);
                 Platform::InstallLibraries(container, Platform::AudioDevice::Output::Silent);
                 Platform::InstallServices(container, Platform::ServiceStorage::Memory);
+                container.BindFrom<Engine::DeviceInfo>([locale = options.systemLocale](Engine::Container&) {
+                    return std::make_unique<Engine::DeviceInfo>(Platform::ReadDeviceInfo(
+                        [&](const char* variable) { return variable == std::string_view("LANG") ? locale : ""; }));
+                });
                 container.Bind<FakeUrlOpener, FakeUrlOpener, Engine::IUrlOpener>();
                 if (options.installPlatform)
                     options.installPlatform(container);

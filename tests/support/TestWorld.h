@@ -29,6 +29,8 @@ public:
         Install installPlatform;
         /// The disk of an earlier world, to restart on; a new one when null.
         std::shared_ptr<MemoryFileSystem> disk;
+        /// What the device's environment says in LANG, whatever the machine's.
+        std::string systemLocale = "en_GB.UTF-8";
     };
 
     TestWorld() : TestWorld(Options()) {}

@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 preview="${1:-build/release}/fernway-preview"
 out=docs/screenshots
+# The game takes the system's language at a first start, and the pictures are of the English game.
+export LC_ALL=C.UTF-8
 mkdir -p "$out"
 
 # Pages through an opening dialog of three pages.

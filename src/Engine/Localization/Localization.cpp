@@ -5,6 +5,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Serialization/PlainJson.h"
+#include "Engine/Services/DeviceInfo.h"
+
+#include <cctype>
 
 namespace Engine {
 
@@ -21,6 +24,35 @@ T ReadOrEmpty(const Assets& assets, const std::string& file) {
         Log::Error("{}: {}", file, error.what());
         return T();
     }
+}
+
+/// "ru_RU.UTF-8" as "ru-RU", dropping what follows the language and region.
+std::string CodeOf(std::string_view systemLocale) {
+    std::string code(systemLocale.substr(0, systemLocale.find_first_of(".@")));
+    std::ranges::replace(code, '_', '-');
+    return code;
+}
+
+std::string_view LanguageOf(std::string_view code) {
+    return code.substr(0, code.find('-'));
+}
+
+bool IsSameText(std::string_view a, std::string_view b) {
+    const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+/// The locale of that language and region, else the first of that language; null for "C", "POSIX" or another.
+const Locale* Matching(const std::vector<Locale>& locales, std::string_view systemLocale) {
+    const std::string code = CodeOf(systemLocale);
+    if (code.empty())
+        return nullptr;
+    const auto same = std::ranges::find_if(locales, [&](const Locale& each) { return IsSameText(each.code, code); });
+    if (same != locales.end())
+        return &*same;
+    const auto language = std::ranges::find_if(
+        locales, [&](const Locale& each) { return IsSameText(LanguageOf(each.code), LanguageOf(code)); });
+    return language != locales.end() ? &*language : nullptr;
 }
 
 }
@@ -40,14 +72,15 @@ void Locale::Describe(Type<Locale>& type) {
     type.Field("code", &Locale::code).Field("name", &Locale::name);
 }
 
-Localization::Localization(const Assets& assets, Preferences& preferences)
+Localization::Localization(const Assets& assets, Preferences& preferences, const DeviceInfo& device)
     : assets(assets),
       preferences(preferences),
       locales(ReadOrEmpty<std::vector<Locale>>(assets, "strings/locales.json")) {
     if (!FindLocale(FallbackCode))
         locales.push_back({std::string(FallbackCode), "English"});
     const Locale* kept = FindLocale(preferences.GetString(PreferenceKey));
-    selected = kept ? kept : FindLocale(FallbackCode);
+    const Locale* system = Matching(locales, device.locale);
+    selected = kept ? kept : system ? system : FindLocale(FallbackCode);
 }
 
 const Locale* Localization::FindLocale(std::string_view code) const {

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Assets;
 class Preferences;
+struct DeviceInfo;
 
 struct Locale {
     static void Describe(Type<Locale>& type);
@@ -26,7 +27,9 @@ public:
     /// Its texts stand in for those that the selected locale lacks.
     static constexpr std::string_view FallbackCode = "en";
 
-    Localization(const Assets& assets, Preferences& preferences);
+    /// Starts with the locale that the player chose, or else with the one of the device's language, or else English.
+    /// Only a choice is kept, so that a player who never chose follows the device.
+    Localization(const Assets& assets, Preferences& preferences, const DeviceInfo& device);
 
     /// Those of content/strings/locales.json, in its order.
     const std::vector<Locale>& AvailableLocales() const { return locales; }

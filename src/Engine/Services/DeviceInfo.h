@@ -13,6 +13,8 @@ struct DeviceInfo {
     std::string operatingSystem;
     /// Named in English, such as "Russian"; or "Unknown".
     std::string language;
+    /// The system's locale as its environment gives it, such as "ru_RU.UTF-8"; "C" when none is set.
+    std::string locale = "C";
     std::string processor;
 };
 

@@ -22,9 +22,9 @@ std::string ReadValue(const char* path, std::string_view label, std::string fall
     return fallback;
 }
 
-std::string_view UserLocale() {
+std::string UserLocale(const Environment& environment) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(variable); value && *value)
+        if (std::string value = environment(variable); !value.empty())
             return value;
     }
     return "C";
@@ -44,6 +44,14 @@ std::string LanguageOf(std::string_view locale) {
 }
 
 Engine::DeviceInfo ReadDeviceInfo() {
+    return ReadDeviceInfo([](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::string(value ? value : "");
+    });
+}
+
+Engine::DeviceInfo ReadDeviceInfo(const Environment& environment) {
+    const std::string locale = UserLocale(environment);
     utsname system{};
     uname(&system);
     return {.name = system.nodename,
@@ -52,7 +60,8 @@ Engine::DeviceInfo ReadDeviceInfo() {
             .operatingSystem =
                 fmt::format("{}, kernel {} {}", ReadValue("/etc/os-release", "PRETTY_NAME", system.sysname),
                             system.release, system.machine),
-            .language = LanguageOf(UserLocale()),
+            .language = LanguageOf(locale),
+            .locale = locale,
             .processor = ReadValue("/proc/cpuinfo", "model name", system.machine)};
 }
 

@@ -2,6 +2,7 @@
 #include "Engine/Services/ICipher.h"
 #include "Engine/Services/IKeyStore.h"
 #include "Engine/Tasks/Scheduler.h"
+#include "Platform/Services/DesktopDevice.h"
 #include "Platform/Services/DesktopUrlOpener.h"
 #include "support/MemoryFileSystem.h"
 #include "support/TemporaryFolder.h"
@@ -51,6 +52,28 @@ TEST_F(DeviceServiceTest, KeysAreDurableAndTheirNamesHoldNoPath) {
     EXPECT_EQ(keys.Load("save"), "new");
     EXPECT_THAT(world.Disk().List(world.Resolve<Folders>().keys), ElementsAre("save.key", "save.key.damaged"));
     EXPECT_THROW(keys.Store("../save", "x"), Error);
+}
+
+// The first of the variables that is set and not empty names the locale; the others say nothing of it.
+TEST(DeviceInfo, TheLocaleIsThatOfLcAllElseLcMessagesElseLang) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string locale;
+        std::string language;
+    };
+    const std::vector<Case> cases = {
+        {{{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}}, "ru_RU.UTF-8", "Russian"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_DE"}, {"LANG", "fr_FR"}}, "de_DE", "German"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "fr_FR.UTF-8"}}, "fr_FR.UTF-8", "French"},
+        {{{"LANGUAGE", "ru"}, {"LC_CTYPE", "ru_RU.UTF-8"}, {"LANG", ""}}, "C", "English"}};
+    for (const Case& each : cases) {
+        const DeviceInfo device = ReadDeviceInfo([&](const char* variable) {
+            const auto found = each.environment.find(variable);
+            return found != each.environment.end() ? found->second : "";
+        });
+        EXPECT_EQ(device.locale, each.locale);
+        EXPECT_EQ(device.language, each.language);
+    }
 }
 
 TEST_F(DeviceServiceTest, AnAddressReachesTheOpenerAsOneUntouchedArgument) {

@@ -1,5 +1,8 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/Files/Preferences.h"
+#include "Engine/Serialization/PlainJson.h"
 #include "Engine/Services/IGamesService.h"
+#include "Engine/UI/Widgets/Text.h"
 #include "OstrelScript/IAdmobProvider.h"
 #include "OstrelScript/ZLog.h"
 #include "Platform/Services/LocalAdService.h"
@@ -38,6 +41,30 @@ TEST(Startup, WaitsForTheConsentFormAndTellsTheAdServiceItsAnswer) {
         EXPECT_EQ(ads.Configuration().value().hasConsent, accepts);
         EXPECT_NE(ads.Configuration().value().doNotSell, accepts);
         EXPECT_EQ(game.Resolve<Engine::Preferences>().GetInt("CONSENT"), accepts ? 1 : 2);
+    }
+}
+
+// A player meets the consent form and the tutorial in the device's language when the game has it, else in English.
+TEST(Startup, TheFirstStartSpeaksTheSystemsLanguageWhenTheGameHasIt) {
+    for (const auto& [system, locale] : {std::pair("ru_RU.UTF-8", "ru-RU"), std::pair("C", "en")}) {
+        SCOPED_TRACE(system);
+        Game game(Game::Device(), {.systemLocale = system});
+        const auto text = [&](const std::string& table, const std::string& term) {
+            const std::string file = fmt::format("strings/{}/{}.json", locale, table);
+            return Engine::PlainJson::Read<std::map<std::string, std::string>>(
+                       game.Resolve<Engine::Assets>().ReadFile(file))
+                .at(term);
+        };
+        game.Launch();
+        game.WaitFor("the consent form", [&] { return game.Object("ConsentForm").IsActiveSelf(); });
+        EXPECT_EQ(game.Get<Engine::Text>("ConsentForm/Panel/Title").GetText(), text("shell", "consentTitle"));
+        EXPECT_EQ(game.Get<Engine::Text>("ConsentForm/Panel/Accept").GetText(), text("shell", "consentAccept"));
+        game.AnswerConsent(true);
+        game.WaitFor("the tutorial's first line", [&] {
+            const Engine::SceneObject* page = game.TryObject("Dialog/Page/Paper");
+            return page && page->IsActiveInHierarchy() && !page->RequireComponent<Engine::Text>().GetText().empty();
+        });
+        EXPECT_EQ(game.Get<Engine::Text>("Dialog/Page/Paper").GetText(), text("gatehouse", "opening1"));
     }
 }
 

@@ -22,6 +22,7 @@ void SwapperBehaviour::Describe(Engine::Type<SwapperBehaviour>& type) {
     type.Field("winTrigger", &SwapperBehaviour::winTrigger)
         .Field("abortTrigger", &SwapperBehaviour::abortTrigger)
         .Field("changedTrigger", &SwapperBehaviour::changedTrigger)
+        .Field("tappedTrigger", &SwapperBehaviour::tappedTrigger)
         .Field("indexByPlaceList", &SwapperBehaviour::indexByPlaceList)
         .Field("winCondition", &SwapperBehaviour::winCondition)
         .Field("manualCondition", &SwapperBehaviour::manualCondition)
@@ -94,6 +95,12 @@ void SwapperBehaviour::StartedTransition() {
     ++transitions;
     if (!std::exchange(isBusy, true))
         OnStartTransition.Raise(*this);
+}
+
+void SwapperBehaviour::OnTap(SwapperObject& piece) {
+    Machine().OnTap(piece);
+    if (tappedTrigger)
+        tappedTrigger->Activate(nullptr);
 }
 
 void SwapperBehaviour::OnItemInserted() {

@@ -59,7 +59,7 @@ public:
     void LoadFromLevelData(const LevelSave::LevelData& levelData, const SceneGuid::IGuidRepository& guids) override;
 
     // For its states and its pieces.
-    void OnTap(SwapperObject& piece) { Machine().OnTap(piece); }
+    void OnTap(SwapperObject& piece);
     void OnItemInserted();
     void StartedTransition() override;
     void EndedTransition() override { --transitions; }
@@ -84,6 +84,8 @@ private:
     Engine::Handle<Triggers::ITriggerSource> winTrigger;
     Engine::Handle<Triggers::ITriggerSource> abortTrigger;
     Engine::Handle<Triggers::ITriggerSource> changedTrigger;
+    /// Fires at every tap that a piece passes on, a piece that an item has made too; the room can say how to play.
+    Engine::Handle<Triggers::ITriggerSource> tappedTrigger;
     Engine::Handle<Variables::MonoListVariableInt> indexByPlaceList;
     WinCondition winCondition = WinCondition::AllInPlace;
     WinCondition manualCondition = WinCondition::AllInPlace;
