@@ -92,10 +92,10 @@ void Localization::SelectLocale(std::string_view code) {
     const Locale* locale = FindLocale(code);
     if (!locale)
         throw Error("There is no locale \"{}\"", code);
-    if (std::exchange(selected, locale) == locale)
-        return;
+    // Kept even when it is already showing: a locale taken from the system is not a choice until the player makes it.
     preferences.SetString(PreferenceKey, locale->code);
-    OnLocaleChanged.Raise();
+    if (std::exchange(selected, locale) != locale)
+        OnLocaleChanged.Raise();
 }
 
 std::string Localization::Get(const LocalizedString& text) {

@@ -78,6 +78,9 @@ TEST(Localization, AChoiceIsKeptAcrossRunsWhileItExistsAndOutranksTheSystemsLang
               "en");
     EXPECT_EQ(run("ru_RU.UTF-8", [](auto&) {}), "ru-RU");
     EXPECT_EQ(run("en_GB.UTF-8", [](auto&) {}), "en");
+    // The language already showing, chosen, is kept all the same.
+    EXPECT_EQ(run("ru_RU.UTF-8", choose("ru-RU")), "ru-RU");
+    EXPECT_EQ(run("en_GB.UTF-8", [](auto&) {}), "ru-RU");
 }
 
 }
