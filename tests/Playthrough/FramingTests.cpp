@@ -16,10 +16,13 @@
 #include "OstrelScript/Inventory/IInventorySubset.h"
 #include "OstrelScript/Inventory/InventoryItem.h"
 #include "OstrelScript/Inventory/Item3dDisplay.h"
+#include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/Triggers/TapTrigger.h"
 #include "OstrelScript/ZBehaviour/DissolveBehaviour.h"
 #include "ZView/Inventory/ButtonView.h"
 #include "ZView/Inventory/InventoryComponents.h"
+#include "ZView/Rooms/RoomManager.h"
+#include "ZView/Rooms/RotationHelpers.h"
 #include "support/Walk.h"
 
 #include <map>
@@ -242,6 +245,8 @@ public:
                 for (const CloseupObject* closeup : game.GetScene().FindComponents<CloseupObject>())
                     if (closeup->Owner().IsActiveInHierarchy())
                         LookAtCloseup(*closeup, size, marks, controls, when, onlyHere);
+                if (!onlyHere)
+                    LookAtRoomViews(size, controls, when);
             }
         }
         screen.Resize(before.x, before.y);
@@ -251,6 +256,7 @@ public:
     Faults closeupFaults;
     Faults itemFaults;
     std::size_t closeupsSeen = 0;
+    std::size_t roomViewsSeen = 0;
     std::size_t itemsSeen = 0;
 
 private:
@@ -363,25 +369,68 @@ private:
             if (!trigger->IsAwaited() || !OstrelScript::Overlaps(trigger->AllowedLevel(), closeup.AllowedLevel()) ||
                 std::ranges::count(excluded, trigger->InstanceID()) > 0)
                 continue;
-            // A card dissolves as it is taken.
-            const bool isCard = trigger->Owner().GetComponentInChildren<OstrelScript::DissolveBehaviour>() != nullptr;
+            const bool isCard = IsCard(*trigger);
             for (const Collider* collider : CollidersOf(*trigger)) {
                 const Transform& transform = collider->Owner().GetTransform();
-                const Bounds box = collider->LocalBounds();
-                if (!isCard && !isInBox(transform.TransformPoint(box.Center())))
-                    continue;
-                const auto footprint = Footprint(eye, Corners(transform, box));
-                if (!footprint)
-                    continue;
-                const Reach reach = Sample(eye, *footprint, transform, box, solids, controls, trigger->Owner());
-                if (reach.shows * 2 < reach.inSight || reach.covered * 4 <= reach.shows)
-                    continue;
-                closeupFaults.Add(
-                    fmt::format("{}: {} lies under {}", place, collider->Owner().Path(), fmt::join(reach.under, ", ")),
-                    fmt::format("{}, with {} of the {} points that show covered, at {}", when, reach.covered,
-                                reach.shows, Describe(*footprint)));
+                if (isCard || isInBox(transform.TransformPoint(collider->LocalBounds().Center())))
+                    JudgeReach(eye, *trigger, *collider, solids, controls, place, when);
             }
         }
+    }
+
+    /// Each card that a room view shows can be tapped there too, from any of the room's views at rest.
+    void LookAtRoomViews(const std::string& size, const std::vector<Mark>& controls, std::string_view when) {
+        Camera& eye = game.Get<Camera>("Main Camera");
+        const Vector3 eyePosition = eye.GetTransform().Position();
+        const Quaternion eyeRotation = eye.GetTransform().Rotation();
+        const float eyeFieldOfView = eye.fieldOfView;
+        const std::vector<Solid> solids = SolidsOf(game.Resolve<RenderWorld>().renderers.All());
+        const auto& rooms = game.Resolve<ZView::RoomManager>();
+        for (const OstrelScript::Room* room : game.GetScene().FindComponents<OstrelScript::Room>()) {
+            if (!room->Owner().IsActiveInHierarchy())
+                continue;
+            for (int view = 0; view < OstrelScript::CameraView::ViewCount; ++view) {
+                const ZView::Placement placement = ZView::RotationHelpers::CalulatePlacement(
+                    rooms.GetBaseViewFromRoom(room, view), static_cast<float>(view));
+                eye.GetTransform().SetPositionAndRotation(placement.position, placement.rotation);
+                if (placement.fov > 0)
+                    eye.fieldOfView = placement.fov;
+                ++roomViewsSeen;
+                const std::string place =
+                    fmt::format("{} {} in view {} at {}", scene, room->Owner().Path(), view, size);
+                for (const auto* trigger : game.GetScene().FindComponents<OstrelScript::Triggers::TouchTrigger>()) {
+                    if (!trigger->IsAwaited() || !IsCard(*trigger) || !trigger->Owner().IsSelfOrBelow(room->Owner()) ||
+                        !OstrelScript::Overlaps(trigger->AllowedLevel(), OstrelScript::CloseupLevel::NoCloseup))
+                        continue;
+                    for (const Collider* collider : CollidersOf(*trigger))
+                        JudgeReach(eye, *trigger, *collider, solids, controls, place, when);
+                }
+                eye.fieldOfView = eyeFieldOfView;
+            }
+        }
+        eye.GetTransform().SetPositionAndRotation(eyePosition, eyeRotation);
+    }
+
+    /// A card dissolves as it is taken.
+    static bool IsCard(const OstrelScript::Triggers::TouchTrigger& trigger) {
+        return trigger.Owner().GetComponentInChildren<OstrelScript::DissolveBehaviour>() != nullptr;
+    }
+
+    void JudgeReach(const Camera& eye, const OstrelScript::Triggers::TouchTrigger& trigger, const Collider& collider,
+                    const std::vector<Solid>& solids, const std::vector<Mark>& controls, const std::string& place,
+                    std::string_view when) {
+        const Transform& transform = collider.Owner().GetTransform();
+        const Bounds box = collider.LocalBounds();
+        const auto footprint = Footprint(eye, Corners(transform, box));
+        if (!footprint)
+            return;
+        const Reach reach = Sample(eye, *footprint, transform, box, solids, controls, trigger.Owner());
+        if (reach.shows * 2 < reach.inSight || reach.covered * 4 <= reach.shows)
+            return;
+        closeupFaults.Add(
+            fmt::format("{}: {} lies under {}", place, collider.Owner().Path(), fmt::join(reach.under, ", ")),
+            fmt::format("{}, with {} of the {} points that show covered, at {}", when, reach.covered, reach.shows,
+                        Describe(*footprint)));
     }
 
     /// Points over a collider's footprint where it is seen.
@@ -537,7 +586,7 @@ using Framing = testing::TestWithParam<Walk>;
 // After every act of the walk, each close-up that can be entered is seen from each of its spots as the view would put
 // the camera there, and each item in the bar whose model has changed is opened. A monolog lies over the picture too,
 // so what is on screen while one is said must show clear of it. In each close-up, every card and everything in it that
-// a finger can tap must also leave the top bar clear.
+// a finger can tap must also leave the top bar clear, and so must every card in each view of its room.
 TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const Walk& walk = GetParam();
     Game game;
@@ -547,6 +596,7 @@ TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     std::map<int, std::string> itemStates;
     const std::vector<Act> acts = walk.Acts();
     const bool hasCloseups = !game.GetScene().FindComponents<CloseupObject>(Engine::Inactive::Include).empty();
+    const bool hasRooms = !game.GetScene().FindComponents<OstrelScript::Room>().empty();
     for (std::size_t act = 0; act < acts.size(); ++act) {
         const std::string when = fmt::format("after act {}", act);
         if (act > 0)
@@ -570,6 +620,7 @@ TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     EXPECT_THAT(inspector.closeupFaults.All(), testing::IsEmpty());
     EXPECT_THAT(inspector.itemFaults.All(), testing::IsEmpty());
     EXPECT_EQ(inspector.closeupsSeen > 0, hasCloseups);
+    EXPECT_EQ(inspector.roomViewsSeen > 0, hasRooms && !acts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Framing, testing::ValuesIn(Walks::All()), SceneName);
