@@ -1,3 +1,4 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/QualitySettings.h"
 #include "Engine/Graphics/Renderer.h"
@@ -7,6 +8,7 @@
 #include "OstrelScript/IEnergyManager.h"
 #include "Porvan/Settings/LocalStorage.h"
 #include "support/Hints.h"
+#include "support/Levels.h"
 #include "support/Walk.h"
 
 namespace {
@@ -145,6 +147,47 @@ TEST(FrontEnd, LeadsANewPlayerThroughEveryScreenAndKeepsWhatTheyGained) {
     Tap(next, "Tab0");
     Look(next, "firstRoom");
     EXPECT_EQ(ShownCards(next), 2);
+}
+
+TEST(FrontEnd, AHintPaidForIsStillFreeWhenItsLevelIsLeftAndContinued) {
+    Game game;
+    game.Boot();
+    const std::vector<Level>& rooms = ReadCarousel(game.Resolve<Engine::Assets>()).rooms;
+    const auto first = std::ranges::find(rooms, game.GetScene().Name(), &Level::scene);
+    ASSERT_TRUE(first != rooms.end() && first + 1 != rooms.end());
+    const Level& next = *(first + 1);
+    ASSERT_FALSE(next.isVideo);
+    Play(game, Walks::Find(first->scene).value());
+    Tap(game, "AfterLevel/Onward");
+    GoTo(game, "LevelSelect/Play", next.scene);
+    ReadOn(game);
+
+    auto& energy = game.Resolve<Porvan::Energy::IEnergyManager>();
+    const int left = 20;
+    energy.ChangeCoins(std::stoi(TextOf(game, "ForCoins/Tag/Label")) + left - energy.Coins());
+    Tap(game, "HintButton/ForCoins");
+    game.StepSeconds(2);
+    if (IsShown(game, "HintPanel/Window"))
+        Tap(game, "Card/Show");
+    game.Settle();
+    ASSERT_EQ(energy.Coins(), left);
+    Look(game, "paid");
+    Tap(game, "OpenMenu");
+    GoTo(game, "Leave", MainMenu);
+    game.StepSeconds(1);
+    if (IsShown(game, "DailyReward"))
+        Tap(game, "Take");
+    GoTo(game, "MainMenu/Buttons/Play", LevelSelect);
+    GoTo(game, "LevelSelect/Continue", next.scene);
+    ReadOn(game);
+
+    Look(game, "continued");
+    EXPECT_TRUE(IsShown(game, "HintButton/Free"));
+    const int coins = energy.Coins();
+    Tap(game, "HintButton/Free");
+    game.StepSeconds(2);
+    EXPECT_TRUE(IsShown(game, "HintPanel/Window") || IsShown(game, "Locator/Marker"));
+    EXPECT_EQ(energy.Coins(), coins);
 }
 
 TEST(FrontEnd, TheBackKeyClosesEachPanelInTurnAndQuitsOnlyFromTheBareMainMenu) {

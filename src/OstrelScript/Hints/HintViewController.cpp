@@ -5,6 +5,7 @@
 #include "OstrelScript/Hints/HintsBehaviour.h"
 #include "OstrelScript/IAdmobProvider.h"
 #include "OstrelScript/IEnergyManager.h"
+#include "OstrelScript/LevelSave/LevelData.h"
 #include "OstrelScript/PlayRecorder/IPlayRecorder.h"
 #include "OstrelScript/Services/AchievementService.h"
 #include "OstrelScript/ZLog.h"
@@ -13,13 +14,20 @@ namespace Porvan::Hints {
 
 using namespace OstrelScript;
 
+namespace {
+
+constexpr const char* SaveKey = "HintViewController";
+
+}
+
 void HintViewController::Construct(Energy::IEnergyManager& energy, HintContentBehaviour& contents,
                                    HintsBehaviour& graph, Menu::HintViewPanel& panel,
                                    Inventory::IInventorySubset& inventory, ScreenLocatorBehaviour& screenLocator,
                                    MultiLocatorBehaviour& multiLocator, CameraView::IViewStateMachine& view,
                                    OstrelScript::Services::AchievementService& achievements,
                                    Menu::IBlackScreenBehaviour& blackScreen, Ads::IAdmobProvider& ads,
-                                   OstrelScript::PlayRecorder::IPlayRecorder& recorder) {
+                                   OstrelScript::PlayRecorder::IPlayRecorder& recorder, IGuidRepository& guids) {
+    guids.Add(Engine::Guid::Parse("b242940b-9d7b-4ed9-89ab-adadc71e49e6"), *this);
     energyManager = &energy;
     content = &contents;
     hintsBehaviour = &graph;
@@ -87,7 +95,9 @@ void HintViewController::OnVariableChanged() {
 void HintViewController::ShowHint(const std::string& guid, bool nextInGroup) {
     const auto [hintLocators, views] = content->GetHintContent(guid);
     locators = hintLocators;
-    currentHintGroup = newHintGroup;
+    // A hint from an ad may move nothing else, and the snapshot must still have its group.
+    if (std::exchange(currentHintGroup, newHintGroup) != newHintGroup)
+        OnInstantTransition.Raise();
     OnGroupChanged.Raise(newHintGroup);
 
     if (HasSolveLocator(views))
@@ -97,6 +107,25 @@ void HintViewController::ShowHint(const std::string& guid, bool nextInGroup) {
     else
         OpenHintsPanel(views);
     achievement->AchieveManual();
+}
+
+void HintViewController::UpdateLevelData(LevelData& levelData, const IGuidRepository&) {
+    const auto opened = std::ranges::find(hintsBehaviour->hints, currentHintGroup, &Hint::hintGroup);
+    levelData.SetByType(SaveKey, opened != hintsBehaviour->hints.end() ? opened->guid : std::string());
+}
+
+void HintViewController::LoadFromLevelData(const LevelData& levelData, const IGuidRepository&) {
+    const auto* saved = levelData.FindByType<std::string>(SaveKey);
+    const Hint* opened = saved ? hintsBehaviour->GetByGuid(*saved) : nullptr;
+    if (opened)
+        savedGroup = opened->hintGroup;
+}
+
+void HintViewController::AfterLoad() {
+    if (!savedGroup)
+        return;
+    currentHintGroup = newHintGroup = *std::exchange(savedGroup, std::nullopt);
+    OnGroupChanged.Raise(currentHintGroup);
 }
 
 void HintViewController::ActivateLocators(HintLocators hintContents, bool nextInGroup) {

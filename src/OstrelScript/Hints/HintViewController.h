@@ -2,6 +2,7 @@
 
 #include "OstrelScript/Hints/HintContent.h"
 #include "OstrelScript/Hints/IHintView.h"
+#include "OstrelScript/LevelSave/ILevelSave.h"
 
 namespace OstrelScript::PlayRecorder {
 class IPlayRecorder;
@@ -24,15 +25,22 @@ namespace Porvan::Hints {
 struct Hint;
 
 /// Follows the current hint and shows it. Showing a hint opens its group: the group's other hints are then free, and
-/// start their locators by themselves. Nothing here is saved.
-class HintViewController final : public Engine::Component, public IHintViewController {
+/// start their locators by themselves. The opened group is saved with the level, since the player paid for it.
+class HintViewController final : public Engine::Component,
+                                 public IHintViewController,
+                                 public OstrelScript::LevelSave::ILevelSaveAmbush,
+                                 public OstrelScript::LevelSave::IAfterLoad {
 public:
+    using LevelData = OstrelScript::LevelSave::LevelData;
+    using IGuidRepository = OstrelScript::SceneGuid::IGuidRepository;
+
     void Construct(Energy::IEnergyManager& energy, HintContentBehaviour& contents, HintsBehaviour& graph,
                    Menu::HintViewPanel& panel, OstrelScript::Inventory::IInventorySubset& inventory,
                    ScreenLocatorBehaviour& screenLocator, MultiLocatorBehaviour& multiLocator,
                    OstrelScript::CameraView::IViewStateMachine& view,
                    OstrelScript::Services::AchievementService& achievements, Menu::IBlackScreenBehaviour& blackScreen,
-                   Ads::IAdmobProvider& ads, OstrelScript::PlayRecorder::IPlayRecorder& recorder);
+                   Ads::IAdmobProvider& ads, OstrelScript::PlayRecorder::IPlayRecorder& recorder,
+                   IGuidRepository& guids);
 
     /// Past the end of the chain it shows the last hint again; when none was ever current, nothing.
     void ShowCurrentHint() override;
@@ -57,9 +65,16 @@ public:
 
     const HintContext& Context() const { return context.value(); }
 
+    /// Saves a hint of the opened group, by its GUID, which outlasts the numbering of groups.
+    void UpdateLevelData(LevelData& levelData, const IGuidRepository& guids) override;
+    /// Without an entry, as in saves from before it was kept, no group is opened.
+    void LoadFromLevelData(const LevelData& levelData, const IGuidRepository& guids) override;
+    /// Opens the saved group once the variables are back, so that restoring them shows nothing by itself.
+    void AfterLoad() override;
+
     /// With the hint's GUID.
     Engine::Event<const std::string&> OnCurrentHintChanged;
-    /// With the opened group, at every showing.
+    /// With the opened group, at every showing and when a save opens one.
     Engine::Event<int> OnGroupChanged;
 
 private:
@@ -82,6 +97,7 @@ private:
 
     int currentHintGroup = NoGroup;
     int newHintGroup = 0;
+    std::optional<int> savedGroup;
     /// The hint that was current last.
     std::optional<std::string> hintToShow;
     HintLocators locators;

@@ -17,7 +17,10 @@
 #include "OstrelScript/Services/GameStatus.h"
 #include "OstrelScript/Triggers/BasicTriggers.h"
 #include "support/Hints.h"
+#include "support/MemoryFileSystem.h"
 #include "support/Walk.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace Porvan::Hints;
 using namespace testing;
@@ -286,16 +289,45 @@ TEST_F(HintPlay, ALevelWhoseChainIsEmptyShowsNothing) {
     EXPECT_THAT(game.Resolve<OstrelScript::Services::AchievementService>().Data().markedAchievements, IsEmpty());
 }
 
-TEST_F(HintPlay, ASaveKeepsTheStepButNotThePaidGroup) {
+TEST_F(HintPlay, ASaveKeepsTheStepAndThePaidGroupButOneFromBeforeOpensNone) {
+    const std::string path = "/data/player/Hints.levelSave";
     Play(100);
     Tap("HintButton/ForCoins");
     Tap("Cushion");
+    const Testing::Game::Device left = game.Quit();
+    nlohmann::json older = nlohmann::json::parse(left.disk->Peek(path).value());
+    ASSERT_EQ(older["TypeObjects"].erase("HintViewController"), 1);
+
+    for (const auto& [save, button] :
+         {std::pair(*left.disk->Peek(path), "HintButton/Free"), std::pair(older.dump(), "HintButton/ForCoins")}) {
+        Testing::Game next({left.disk->Copy()});
+        next.Disk().Put(path, save);
+        next.PlayLevel("Hints", true);
+        EXPECT_EQ(CurrentHint(next), "findCabinet");
+        EXPECT_TRUE(next.hand.CanReach(button));
+        EXPECT_FALSE(next.Object("Locator/Marker").IsActiveSelf()) << "nothing is shown before it is asked for";
+    }
+}
+
+TEST_F(HintPlay, AHintFromAnAdIsSavedEvenWhenShowingItMovesNothing) {
+    const std::string level = R"({ "objects": [
+        { "$template": "level/level", "$overrides": { "installer": {
+          "startRoom": { "$ref": "study" }, "rooms": [ { "$ref": "study" } ] } } },
+        { "name": "Study", "$id": "study", "$template": "furniture/room", "$overrides": { "north": { "children": [
+          { "name": "Shelf", "$id": "shelf", "$template": "mechanics/tappable", "position": [0, 1, 1.5] } ] } } },
+        { "name": "Hints", "components": [ { "$type": "HintChain", "steps": [
+          { "name": "look", "each": { "sawShelf": { "$ref": "shelf" } } } ] } ] } ] })";
+    game.AddContent("scenes/Own.json", level);
+    Play(0, "Own");
+    game.Resolve<Porvan::Ads::IAdmobProvider>().Initialize({});
+    Wait(121);
+    WatchAd();
+    ASSERT_TRUE(Shows("Marker1"));
 
     Testing::Game next(game.Quit());
-    next.PlayLevel("Hints", true);
-    EXPECT_EQ(CurrentHint(next), "findCabinet");
-    EXPECT_TRUE(next.hand.CanReach("HintButton/ForCoins"));
-    EXPECT_FALSE(next.Object("Locator/Marker").IsActiveSelf());
+    next.AddContent("scenes/Own.json", level);
+    next.PlayLevel("Own", true);
+    EXPECT_TRUE(next.hand.CanReach("HintButton/Free"));
 }
 
 TEST_F(HintPlay, AMistakeInTheChainNamesItsStep) {
