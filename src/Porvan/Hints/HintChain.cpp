@@ -75,7 +75,8 @@ void AddContents(HintContentBehaviour& content, const Hint& hint, const HintStep
         throw Engine::Error("it shows nothing");
 }
 
-/// A step's own flag always ends it. So does its condition or, without one, the last of its markers going.
+/// A step's own flag always ends it. So does its condition or, without one, the last of its markers going. The deeds of
+/// later steps come on top.
 std::string ConditionOf(const HintStep& step) {
     std::string condition = step.until;
     if (condition.empty()) {
@@ -85,7 +86,24 @@ std::string ConditionOf(const HintStep& step) {
     return condition.empty() ? step.name : step.name + " or " + condition;
 }
 
-void AddStep(HintsBehaviour& graph, const HintStep& step) {
+std::string AnyOf(HintsBehaviour& graph, const std::string& first, const std::string& second) {
+    const std::string guid = graph.MakeMathNode(MathNodeType::BoolOr, {}).guid;
+    graph.AddEdge(first, "", guid, MathNodeInfo::PortNames[0]);
+    graph.AddEdge(second, "", guid, MathNodeInfo::PortNames[1]);
+    return guid;
+}
+
+/// For each step, what is true once the deed of any step after it is done; empty for the last. Only the deeds count:
+/// a later step's condition may hold for a while, as in a close-up, before the player is past the earlier ones. One
+/// node each, shared down the chain.
+std::vector<std::string> LaterDeeds(HintsBehaviour& graph, const std::vector<HintStep>& steps) {
+    std::vector<std::string> later(steps.size());
+    for (std::size_t i = steps.size(); i-- > 1;)
+        later[i - 1] = later[i].empty() ? steps[i].name : AnyOf(graph, steps[i].name, later[i]);
+    return later;
+}
+
+void AddStep(HintsBehaviour& graph, const HintStep& step, const std::string& laterDeeds) {
     // Not the bare name, which is the GUID of the step's flag.
     const std::string guid = "hint:" + step.name;
     if (step.name.empty() || graph.GetByGuid(guid))
@@ -94,7 +112,8 @@ void AddStep(HintsBehaviour& graph, const HintStep& step) {
     const Hint& previous = graph.hints.back();
     const Hint hint{{guid}, step.name, previous.hintGroup + (step.sameGroup ? 0 : GroupStep)};
     graph.AddEdge(previous.guid, "", guid, "");
-    graph.AddEdge(AddCondition(graph, ConditionOf(step)), "", guid, EdgeLink::SkipPort);
+    const std::string over = AddCondition(graph, ConditionOf(step));
+    graph.AddEdge(laterDeeds.empty() ? over : AnyOf(graph, over, laterDeeds), "", guid, EdgeLink::SkipPort);
     graph.hints.push_back(hint);
     AddContents(*graph.content, hint, step);
 }
@@ -139,9 +158,11 @@ HintsBehaviour& HintChain::Build() {
     AddObservers(graph);
     DeclareVariables(graph);
 
-    for (const HintStep& step : steps) {
+    const std::vector<std::string> laterDeeds = LaterDeeds(graph, steps);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const HintStep& step = steps[i];
         try {
-            AddStep(graph, step);
+            AddStep(graph, step, laterDeeds[i]);
         } catch (const Engine::Error& mistake) {
             throw Engine::Error("{}: step \"{}\": {}", step.WrittenPlaceOr(DebugName()), step.name, mistake.what());
         }
