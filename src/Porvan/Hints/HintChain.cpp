@@ -75,8 +75,7 @@ void AddContents(HintContentBehaviour& content, const Hint& hint, const HintStep
         throw Engine::Error("it shows nothing");
 }
 
-/// A step's own flag always ends it. So does its condition or, without one, the last of its markers going. The deeds of
-/// later steps come on top.
+/// A step's own flag always ends it. So does its condition or, without one, the last of its markers going.
 std::string ConditionOf(const HintStep& step) {
     std::string condition = step.until;
     if (condition.empty()) {
@@ -86,24 +85,7 @@ std::string ConditionOf(const HintStep& step) {
     return condition.empty() ? step.name : step.name + " or " + condition;
 }
 
-std::string AnyOf(HintsBehaviour& graph, const std::string& first, const std::string& second) {
-    const std::string guid = graph.MakeMathNode(MathNodeType::BoolOr, {}).guid;
-    graph.AddEdge(first, "", guid, MathNodeInfo::PortNames[0]);
-    graph.AddEdge(second, "", guid, MathNodeInfo::PortNames[1]);
-    return guid;
-}
-
-/// For each step, what is true once the deed of any step after it is done; empty for the last. Only the deeds count:
-/// a later step's condition may hold for a while, as in a close-up, before the player is past the earlier ones. One
-/// node each, shared down the chain.
-std::vector<std::string> LaterDeeds(HintsBehaviour& graph, const std::vector<HintStep>& steps) {
-    std::vector<std::string> later(steps.size());
-    for (std::size_t i = steps.size(); i-- > 1;)
-        later[i - 1] = later[i].empty() ? steps[i].name : AnyOf(graph, steps[i].name, later[i]);
-    return later;
-}
-
-void AddStep(HintsBehaviour& graph, const HintStep& step, const std::string& laterDeeds) {
+void AddStep(HintsBehaviour& graph, const HintStep& step) {
     // Not the bare name, which is the GUID of the step's flag.
     const std::string guid = "hint:" + step.name;
     if (step.name.empty() || graph.GetByGuid(guid))
@@ -112,8 +94,7 @@ void AddStep(HintsBehaviour& graph, const HintStep& step, const std::string& lat
     const Hint& previous = graph.hints.back();
     const Hint hint{{guid}, step.name, previous.hintGroup + (step.sameGroup ? 0 : GroupStep)};
     graph.AddEdge(previous.guid, "", guid, "");
-    const std::string over = AddCondition(graph, ConditionOf(step));
-    graph.AddEdge(laterDeeds.empty() ? over : AnyOf(graph, over, laterDeeds), "", guid, EdgeLink::SkipPort);
+    graph.AddEdge(AddCondition(graph, ConditionOf(step)), "", guid, EdgeLink::SkipPort);
     graph.hints.push_back(hint);
     AddContents(*graph.content, hint, step);
 }
@@ -158,11 +139,9 @@ HintsBehaviour& HintChain::Build() {
     AddObservers(graph);
     DeclareVariables(graph);
 
-    const std::vector<std::string> laterDeeds = LaterDeeds(graph, steps);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const HintStep& step = steps[i];
+    for (const HintStep& step : steps) {
         try {
-            AddStep(graph, step, laterDeeds[i]);
+            AddStep(graph, step);
         } catch (const Engine::Error& mistake) {
             throw Engine::Error("{}: step \"{}\": {}", step.WrittenPlaceOr(DebugName()), step.name, mistake.what());
         }

@@ -330,34 +330,6 @@ TEST_F(HintPlay, AHintFromAnAdIsSavedEvenWhenShowingItMovesNothing) {
     EXPECT_TRUE(next.hand.CanReach("HintButton/Free"));
 }
 
-TEST_F(HintPlay, TheDeedOfALaterStepPassesEveryStepBeforeItButItsConditionDoesNot) {
-    const auto deed = [](const char* name, const char* flag, float x) {
-        return fmt::format(R"({{ "name": "{}", "$template": "mechanics/tappable", "position": [{}, 1, 1.5],
-            "$with": {{ "then": [ {{ "$type": "SetHintBool", "variableName": "{}" }} ] }} }})",
-                           name, x, flag);
-    };
-    const std::string deeds =
-        fmt::format("{}, {}, {}", deed("Near", "near", -0.6f), deed("B", "b", 0), deed("C", "c", 0.6f));
-    const struct {
-        const char* tap;
-        const char* current;
-    } cases[] = {
-        {"Near", "a"},
-        {"B", "c"},
-        {"C", ""},
-    };
-    for (const auto& [tap, current] : cases) {
-        PlayWith(R"({ "$type": "HintChain", "flags": [ "near" ], "steps": [
-            { "name": "a", "text": "Look" },
-            { "name": "b", "until": "near", "text": "Look" },
-            { "name": "c", "text": "Look" } ] })",
-                 "", deeds);
-        ASSERT_EQ(CurrentHint(game), "a");
-        Tap(tap);
-        EXPECT_EQ(CurrentHint(game), current) << tap;
-    }
-}
-
 TEST_F(HintPlay, AMistakeInTheChainNamesItsStep) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({ "name": "a", "text": "Look", "until": "b" })",
