@@ -23,6 +23,25 @@ TEST_P(Level, IsPlayedToItsEndWithTheRightHintAtEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(, Level, testing::ValuesIn(Walks::All()), SceneName);
 
+using LevelWithStepsToLeaveOut = testing::TestWithParam<Walk>;
+
+// A hint for what a later deed has made moot would send the player back for nothing.
+TEST_P(LevelWithStepsToLeaveOut, IsPlayedToItsEndWithoutThemAndTheirHintsGoAtTheNextDeed) {
+    Game game;
+    game.PlayLevel(GetParam().scene);
+    PlayLeavingOut(game, GetParam());
+}
+
+std::vector<Walk> WithStepsToLeaveOut() {
+    std::vector<Walk> walks = Walks::All();
+    std::erase_if(walks, [](const Walk& walk) {
+        return std::ranges::all_of(walk.steps, &std::string::empty, &WalkStep::passedBy);
+    });
+    return walks;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelWithStepsToLeaveOut, testing::ValuesIn(WithStepsToLeaveOut()), SceneName);
+
 using ContinuedLevel = testing::TestWithParam<Walk>;
 
 TEST_P(ContinuedLevel, IsAsItWasLeftAfterEveryActAndEndsTheSame) {

@@ -11,6 +11,8 @@
 #include "support/Hints.h"
 #include "support/Levels.h"
 
+#include <map>
+
 namespace Testing {
 
 std::string SceneName(const testing::TestParamInfo<Walk>& info) {
@@ -201,6 +203,39 @@ void Play(Game& game, const Walk& walk) {
             throw Engine::Error(fmt::format("{}: {}", place, error.what()));
         }
     }
+    WaitForLevelSelect(game);
+}
+
+void PlayLeavingOut(Game& game, const Walk& walk) {
+    ReadOn(game);
+    // By the step that passes them. With them, the steps on the way to them may come back as the hint.
+    std::multimap<std::string, std::string> leftOut;
+    std::vector<std::string> since;
+    for (std::size_t i = 0; i < walk.steps.size(); ++i) {
+        const WalkStep& step = walk.steps[i];
+        since.push_back(step.hint);
+        if (!step.passedBy.empty()) {
+            leftOut.emplace(step.passedBy, step.hint);
+            continue;
+        }
+        const std::string place = fmt::format(R"({}, walk entry {} "{}" with {} left out)", walk.scene, i, step.hint,
+                                              testing::PrintToString(leftOut));
+        if (!step.hint.empty()) {
+            const std::string hint = CurrentHint(game);
+            EXPECT_TRUE(hint == step.hint || (!leftOut.empty() && std::ranges::find(since, hint) != since.end()))
+                << place << ": the hint is for \"" << hint << '"';
+        }
+        try {
+            for (const Act& act : step.acts)
+                Perform(game, act);
+        } catch (const Engine::Error& error) {
+            game.Photograph("stuck");
+            throw Engine::Error(fmt::format("{}: {}", place, error.what()));
+        }
+        if (HintFlag(game, step.hint) && leftOut.erase(step.hint) > 0 && leftOut.empty())
+            since.clear();
+    }
+    EXPECT_THAT(leftOut, testing::IsEmpty()) << walk.scene << ": never passed";
     WaitForLevelSelect(game);
 }
 

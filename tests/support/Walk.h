@@ -14,6 +14,8 @@ struct WalkStep {
     /// The hint that is current before the first act; empty not to ask.
     std::string hint;
     std::vector<Act> acts;
+    /// For acts that a player may leave out and still finish the level: the later step whose deed makes them moot.
+    std::string passedBy;
 };
 
 /// The way through a level by touches, with every card and achievement. Its last act finishes the level.
@@ -29,6 +31,12 @@ struct Walk {
 };
 
 namespace Walks {
+
+/// A step that a player may leave out, whose hint goes once the later step `passedBy` is done.
+inline WalkStep MayBeLeftOut(WalkStep step, std::string passedBy) {
+    step.passedBy = std::move(passedBy);
+    return step;
+}
 
 Walk Gatehouse();
 Walk Workshop();
@@ -72,6 +80,9 @@ void ReadOn(Game& game);
 void Perform(Game& game, const Act& act);
 /// Plays the running level to its end, expecting each step's hint, and waits for the level-select scene.
 void Play(Game& game, const Walk& walk);
+/// As `Play`, but leaves out what a player may leave out. A step left out, and those on the way to it, may be the hint
+/// until the step that passes it is done, and not after.
+void PlayLeavingOut(Game& game, const Walk& walk);
 /// For a level without a walk: lets it come to rest, finishes it as a `LevelFinish` of its `LevelAsset`, the asset at
 /// that path, would, and waits for the level-select scene.
 void WalkPast(Game& game, const std::string& levelAsset);

@@ -8,7 +8,7 @@ Walk Gatehouse() {
     return {
         "01_00_Tutorial",
         {{"findDesk", {TurnTo("DeskCorner/Desk"), Tap("DeskCorner/Desk")}},
-         {"readLetter", {Tap("Letter")}},
+         MayBeLeftOut({"readLetter", {Tap("Letter")}}, "takeCan"),
          {"takeCan", {Tap("DeskCorner/Can")}},
          {"findFern", {Tap("TopDrawer"), Tap("Card1"), StepBack(), TurnTo("FernStand/Fern"), Tap("FernStand/Fern")}},
          {"waterFern", {Use(can, "Soil")}},
