@@ -80,6 +80,11 @@ TEST(Content, EachKindOfMistakeIsFound) {
          R"(sounds/papr.json: no such file; the nearest is "sounds/paper")"},
         {{{"paint.json", R"({ "$type": "Material", "texture": { "$asset": "textures/panel.png" } })"}},
          R"(paint.json: texture: textures/panel.png: no such file; the nearest is "textures/panels.png")"},
+        // Near in the part that differs: the same name in another folder before another name in the same one.
+        {{{"fixture/parts/latch.json", R"({ "name": "Latch" })"},
+          {"fixture/things/hatch.json", R"({ "name": "Hatch" })"},
+          {"hall.json", R"({ "children": [ { "$template": "fixture/parts/hatch" } ] })"}},
+         R"(hall.json: hall/hatch.$template: fixture/parts/hatch.json: no such file; the nearest is "fixture/things/hatch")"},
         {Script(R"({ "$type": "SetHintBool", "variableName": "takeKy" })",
                 R"("$type": "HintChain", "flags": [ "takeKey" ] }, { "$type": "ManualTrigger")"),
          R"(scenes/Faulty.json: Thing/ZScriptObject.script[1]: SetHintBool: the hints have no flag "takeKy"; the nearest is "takeKey")"},
