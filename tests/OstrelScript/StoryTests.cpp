@@ -141,6 +141,40 @@ TEST_F(StoryTest, AnOpenDialogAndAHalfCountedTaskSurviveAReload) {
     EXPECT_EQ(Object("Scroll/Lines").Children().size(), lineObjects);
 }
 
+// Logged once for each place that wrote it, named there with the nearest that its table has, while the level shows
+// the term's name and plays on.
+TEST_F(StoryTest, ATermThatTheTablesLackIsLoggedWhereItWasWrittenAndPlayGoesOn) {
+    AddContent("strings/en/fixture.json", R"({ "ready": "Ready?", "answer": "Answer", "gear": "A gear" })");
+    std::string level = Resolve<Engine::Assets>().ReadFile("scenes/Story.json");
+    const std::pair<std::string_view, std::string_view> slips[] = {
+        {R"("Ready?")", R"("fixture/redy")"},
+        {R"("Answer the Keeper")", R"("fixture/answr")"},
+        {R"("Ещё одна шестерёнка. Похоже, Осрик хранил их где угодно, только не в часах.")", R"("fixtur/gear")"},
+    };
+    for (const auto& [text, slip] : slips)
+        level.replace(level.find(text), text.size(), slip);
+    AddContent("scenes/Story.json", level);
+    Open();
+
+    Tap("Gear");
+    Tap("Gear");
+    Tap("Keeper");
+    TapWhenShown("Dialog/Next");
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Dialog/Close"); }));
+    EXPECT_EQ(TextOf("Page/Paper"), "fixture/redy");
+    Tap("Dialog/Close");
+    Tap("Choice1");
+    EXPECT_TRUE(IsShown("Monolog"));
+    EXPECT_THAT(TaskLines(), testing::Contains("fixture/answr"));
+    EXPECT_THAT(
+        TakeErrors(),
+        testing::UnorderedElementsAre(
+            R"(scenes/Story.json: Gear/ZScriptObject.script[3].term: no term "gear": no locale has the table "fixtur"; the nearest is "fixture")",
+            R"(scenes/Story.json: Keeper/ZScriptObject.script[2].dialog[1].term: no term "redy" in strings/en/fixture.json; the nearest is "ready")",
+            R"(scenes/Story.json: tasks.$overrides.list.taskList[2].term (in level/tasks.json): no term "answr" in strings/en/fixture.json; the nearest is "answer")"));
+    EXPECT_TRUE(TakesTaps());
+}
+
 TEST_F(StoryTest, AnItemTurnsInItsDisplayWhileSnapshotsWait) {
     Tap("Key");
     StepSeconds(1);

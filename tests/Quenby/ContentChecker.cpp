@@ -247,11 +247,10 @@ void ContentChecker::CheckLabels(const Component& component) {
 }
 
 void ContentChecker::CheckTerm(const LocalizedString& text) {
-    if (text.table.empty())
-        return;
-    for (const auto& [code, table] : Tables(text.table)) {
-        if (!table.contains(text.term))
-            Report(fmt::format("no term \"{}\" in strings/{}/{}.json", text.term, code, text.table));
+    auto& localization = game.Resolve<Localization>();
+    for (const Locale& locale : localization.AvailableLocales()) {
+        if (const std::string mistake = localization.MissingFrom(text, locale.code); !mistake.empty())
+            ReportAt(text.WrittenPlace(), mistake);
     }
 }
 
@@ -307,22 +306,20 @@ void ContentChecker::VisitLink(const Object* target) {
         VisitObject(*target);
 }
 
-const std::map<std::string, ContentChecker::Table>& ContentChecker::Tables(const std::string& name) {
-    const auto [entry, isNew] = tables.try_emplace(name);
-    if (isNew) {
-        for (const Locale& locale : game.Resolve<Localization>().AvailableLocales()) {
-            const std::string path = fmt::format("strings/{}/{}.json", locale.code, name);
-            entry->second[locale.code] = assets.HasFile(path) ? PlainJson::Read<Table>(assets.ReadFile(path)) : Table();
-        }
-    }
-    return entry->second;
-}
-
 void ContentChecker::Report(std::string_view mistake) {
     if (mistake.starts_with(file))
         mistakes.emplace(mistake);
     else
         mistakes.insert(fmt::format("{}: {}{}{}", file, place, place.empty() ? "" : ": ", mistake));
+}
+
+/// Where the value was written, rather than where it runs.
+void ContentChecker::ReportAt(const std::string& written, std::string_view mistake) {
+    if (written.empty())
+        return Report(mistake);
+    const std::string running = std::exchange(place, {});
+    Report(fmt::format("{}: {}", written, mistake));
+    place = running;
 }
 
 }

@@ -56,13 +56,11 @@ private:
     void Visit(const Engine::Shape& shape, void* value);
     void VisitLink(const Engine::Object* target);
 
-    /// By the code of each locale; a missing file is an empty table.
-    const std::map<std::string, Table>& Tables(const std::string& name);
     void Report(std::string_view mistake);
+    void ReportAt(const std::string& written, std::string_view mistake);
 
     Game& game;
     Engine::Assets& assets;
-    std::map<std::string, std::map<std::string, Table>> tables;
     std::set<std::string> mistakes;
 
     std::string file;

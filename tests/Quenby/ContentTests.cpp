@@ -80,13 +80,18 @@ TEST(Content, EachKindOfMistakeIsFound) {
          R"(sounds/papr.json: no such file; the nearest is "sounds/paper")"},
         {{{"paint.json", R"({ "$type": "Material", "texture": { "$asset": "textures/panel.png" } })"}},
          R"(paint.json: texture: textures/panel.png: no such file; the nearest is "textures/panels.png")"},
+        // Near in the part that differs: the same name in another folder before another name in the same one.
+        {{{"fixture/parts/latch.json", R"({ "name": "Latch" })"},
+          {"fixture/things/hatch.json", R"({ "name": "Hatch" })"},
+          {"hall.json", R"({ "children": [ { "$template": "fixture/parts/hatch" } ] })"}},
+         R"(hall.json: hall/hatch.$template: fixture/parts/hatch.json: no such file; the nearest is "fixture/things/hatch")"},
         {Script(R"({ "$type": "SetHintBool", "variableName": "takeKy" })",
                 R"("$type": "HintChain", "flags": [ "takeKey" ] }, { "$type": "ManualTrigger")"),
          R"(scenes/Faulty.json: Thing/ZScriptObject.script[1]: SetHintBool: the hints have no flag "takeKy"; the nearest is "takeKey")"},
         {Level(R"({ "$type": "MonoVariableInt", "$guid": "a" }, { "$type": "MonoVariableBool", "$guid": "a" })"),
          "Duplicate GUID"},
         {Script(R"({ "$type": "DialogShow", "dialog": [ { "term": "fixture/bye" } ] })"),
-         R"(Thing/ZScriptObject: no term "bye" in strings/)"},
+         R"(scenes/Faulty.json: Thing/ZScriptObject.script[1].dialog[0].term: no term "bye": no locale has the table "fixture")"},
         {{{"sign.json", sign}, {"strings/en/fixture.json", R"({ "hello": "Hello" })"}},
          R"(no term "hello" in strings/ru-RU/fixture.json)"},
         {{{"strings/ru-RU/fixture.json", R"({ "hello": "Привет" })"}}, R"(no term "hello" in strings/en/fixture.json)"},
@@ -112,6 +117,44 @@ TEST(Content, EachKindOfMistakeIsFound) {
     };
     for (const auto& [files, mistake] : cases)
         EXPECT_THAT(MistakesIn(files), AllOf(Not(IsEmpty()), Each(HasSubstr(mistake))));
+}
+
+// Named where it was written, through the templates that it passed, and not where it runs; with the nearest term or
+// table where it is a slip rather than a text that a language has yet to have.
+TEST(Content, ATermThatTheTablesLackIsNamedWhereItWasWrittenWithTheNearest) {
+    const Files tables{{"strings/en/fixture.json", R"({ "hello": "Hello", "door": "Door", "lid": "Lid" })"},
+                       {"strings/ru-RU/fixture.json", R"({ "hello": "Привет", "door": "Дверь", "lid": "Крышка" })"}};
+    // Those of the case come first.
+    const auto with = [&](Files files) {
+        files.insert(tables.begin(), tables.end());
+        return files;
+    };
+    const std::pair<Files, std::set<std::string>> cases[] = {
+        {with({{"box.json", R"({ "$parameters": { "then": [] }, "components": [
+             { "$type": "ZScriptObject", "$guid": null, "script": [ "@then..." ] } ] })"},
+               {"user.json", R"({ "name": "User", "$template": "box",
+                  "$with": { "then": [ { "$type": "MonologShow", "monolog": "fixture/helo" } ] } })"}}),
+         {R"(user.json: User.$with.then[0].monolog (in box.json): no term "helo" in strings/en/fixture.json; the nearest is "hello")",
+          R"(user.json: User.$with.then[0].monolog (in box.json): no term "helo" in strings/ru-RU/fixture.json; the nearest is "hello")"}},
+        {with({{"sign.json", R"({ "components": [ { "$type": "Text", "term": "fixtur/door" } ] })"},
+               {"hall.json", R"({ "name": "Hall", "children": [ { "$template": "sign" } ] })"}}),
+         {R"(hall.json: sign.json: sign/Text.term: no term "door": no locale has the table "fixtur"; the nearest is "fixture")"}},
+        {with({{"key.json", R"({ "$type": "InventoryItem", "NameTerm": "fixture/dor" })"}}),
+         {R"(key.json: NameTerm: no term "dor" in strings/en/fixture.json; the nearest is "door")",
+          R"(key.json: NameTerm: no term "dor" in strings/ru-RU/fixture.json; the nearest is "door")"}},
+        // Russian has yet to have it, and "lids" is no slip for it.
+        {with(With(Level(R"({ "$type": "RegisterTaskBehaviour",
+                               "taskList": [ { "taskName": "a", "term": "fixture/lid" } ] })"),
+                   "strings/ru-RU/fixture.json", R"({ "hello": "Привет", "door": "Дверь", "lids": "Крышки" })")),
+         {R"(scenes/Faulty.json: Thing/RegisterTaskBehaviour.taskList[0].term: no term "lid" in strings/ru-RU/fixture.json)",
+          R"(strings/en/fixture.json: no term "lid" in strings/ru-RU/fixture.json)",
+          R"(strings/ru-RU/fixture.json: no term "lids" in strings/en/fixture.json)"}},
+        {with(Level(R"({ "$type": "HintChain", "steps": [ { "name": "a", "text": "fixture/qqqq" } ] })")),
+         {R"(scenes/Faulty.json: Thing/HintChain.steps[0].text: no term "qqqq" in strings/en/fixture.json)",
+          R"(scenes/Faulty.json: Thing/HintChain.steps[0].text: no term "qqqq" in strings/ru-RU/fixture.json)"}},
+    };
+    for (const auto& [files, mistakes] : cases)
+        EXPECT_EQ(MistakesIn(files), mistakes);
 }
 
 TEST(Content, WhatIsMeantIsNoMistake) {

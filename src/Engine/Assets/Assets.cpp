@@ -79,7 +79,7 @@ void Assets::LoadFile(const std::string& path, const Fits& fits) {
 }
 
 /// "; the nearest is "sounds/paper"": of the files that a load of the same kind could open, the one whose path, without
-/// its extension, is nearest. Listing them all costs nothing next to the load that fails.
+/// its extension, is nearest as a path. Listing them all costs nothing next to the load that fails.
 std::string Assets::NearestFile(const std::string& path, const Fits& fits) const {
     const std::string extension = std::filesystem::path(path).extension();
     const bool isJson = !types.FindFileLoader(extension);
@@ -91,7 +91,7 @@ std::string Assets::NearestFile(const std::string& path, const Fits& fits) const
             paths.push_back(std::string_view(file).substr(0, file.size() - ending.size()));
     }
     const std::string_view wanted = std::string_view(path).substr(0, path.size() - (isJson ? 0 : extension.size()));
-    while (const auto nearest = NearestName(wanted, paths)) {
+    while (const auto nearest = NearestPath(wanted, paths)) {
         if (!isJson)
             return fmt::format("; the nearest is \"{}{}\"", *nearest, extension);
         if (Opens(std::string(*nearest) + ".json", fits))

@@ -31,6 +31,36 @@ int Distance(std::string_view a, std::string_view b) {
     return previous[b.size()];
 }
 
+bool IsNear(int distance, std::string_view a, std::string_view b) {
+    // A third of the letters, in thirds of a letter.
+    return distance <= static_cast<int>(std::max(a.size(), b.size()));
+}
+
+std::vector<std::string_view> StepsOf(std::string_view path) {
+    std::vector<std::string_view> steps;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        steps.push_back(path.substr(start, slash - start));
+        if (slash == std::string_view::npos)
+            return steps;
+        start = slash + 1;
+    }
+}
+
+/// Over paths of as many steps, each the same or near, so that a folder that they share makes no unlike names near.
+std::optional<int> StepwiseDistance(std::span<const std::string_view> a, std::span<const std::string_view> b) {
+    if (a.size() != b.size())
+        return std::nullopt;
+    int total = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int distance = Distance(a[i], b[i]);
+        if (!IsNear(distance, a[i], b[i]))
+            return std::nullopt;
+        total += distance;
+    }
+    return total;
+}
+
 }
 
 std::optional<std::string_view> NearestName(std::string_view wanted, std::span<const std::string_view> names) {
@@ -38,9 +68,7 @@ std::optional<std::string_view> NearestName(std::string_view wanted, std::span<c
     int shortest = 0;
     for (const std::string_view name : names) {
         const int distance = Distance(wanted, name);
-        // A third of the letters, in thirds of a letter.
-        if (name != wanted && distance <= static_cast<int>(std::max(wanted.size(), name.size())) &&
-            (!nearest || distance < shortest)) {
+        if (name != wanted && IsNear(distance, wanted, name) && (!nearest || distance < shortest)) {
             nearest = name;
             shortest = distance;
         }
@@ -49,21 +77,35 @@ std::optional<std::string_view> NearestName(std::string_view wanted, std::span<c
 }
 
 std::optional<std::string_view> NearestPath(std::string_view wanted, std::span<const std::string_view> paths) {
-    if (const auto whole = NearestName(wanted, paths))
-        return whole;
-    const auto lastStep = [](std::string_view path) { return path.substr(path.rfind('/') + 1); };
-    const std::string_view step = lastStep(wanted);
-    std::vector<std::string_view> others, steps;
+    const std::vector<std::string_view> wantedSteps = StepsOf(wanted);
+    const std::string_view name = wantedSteps.back();
+    std::optional<std::string_view> sameName, sameFolders;
+    int sameNameDistance = 0, sameFoldersDistance = 0;
+    std::vector<std::string_view> others, names;
     for (const std::string_view path : paths) {
-        if (path != wanted) {
-            others.push_back(path);
-            steps.push_back(lastStep(path));
+        if (path == wanted)
+            continue;
+        const std::vector<std::string_view> steps = StepsOf(path);
+        if (!name.empty() && steps.back() == name) {
+            // Of those, the one whose folders are nearest.
+            if (const int distance = Distance(wanted, path); !sameName || distance < sameNameDistance) {
+                sameName = path;
+                sameNameDistance = distance;
+            }
+        } else if (const auto distance = StepwiseDistance(wantedSteps, steps);
+                   distance && (!sameFolders || *distance < sameFoldersDistance)) {
+            sameFolders = path;
+            sameFoldersDistance = *distance;
         }
+        others.push_back(path);
+        names.push_back(steps.back());
     }
-    auto found = step.empty() ? steps.end() : std::ranges::find(steps, step);
-    if (const auto nearest = found == steps.end() ? NearestName(step, steps) : std::nullopt)
-        found = std::ranges::find(steps, *nearest);
-    return found == steps.end() ? std::nullopt : std::optional(others[found - steps.begin()]);
+    if (sameName)
+        return sameName;
+    if (sameFolders)
+        return sameFolders;
+    const auto nearest = name.empty() ? std::nullopt : NearestName(name, names);
+    return nearest ? std::optional(others[std::ranges::find(names, *nearest) - names.begin()]) : std::nullopt;
 }
 
 }

@@ -3,11 +3,14 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/NearestName.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Serialization/PlainJson.h"
 #include "Engine/Services/DeviceInfo.h"
 
 #include <cctype>
+#include <filesystem>
+#include <set>
 
 namespace Engine {
 
@@ -35,6 +38,16 @@ std::string CodeOf(std::string_view systemLocale) {
 
 std::string_view LanguageOf(std::string_view code) {
     return code.substr(0, code.find('-'));
+}
+
+std::string TableFile(std::string_view code, std::string_view name) {
+    return fmt::format("strings/{}/{}.json", code, name);
+}
+
+/// "; the nearest is "letter"", or nothing when none is near.
+std::string Nearest(std::string_view wanted, const std::vector<std::string_view>& names) {
+    const auto nearest = NearestName(wanted, names);
+    return nearest ? fmt::format("; the nearest is \"{}\"", *nearest) : "";
 }
 
 bool IsSameText(std::string_view a, std::string_view b) {
@@ -103,11 +116,51 @@ std::string Localization::Get(const LocalizedString& text) {
         return {};
     if (const std::string* found = Find(text))
         return *found;
-    if (std::ranges::find(reportedMissing, text) == reportedMissing.end()) {
+    const auto isReported = [&](const LocalizedString& one) {
+        return one == text && one.WrittenPlace() == text.WrittenPlace();
+    };
+    if (std::ranges::none_of(reportedMissing, isReported)) {
         reportedMissing.push_back(text);
-        Log::Error("strings/{}/{}.json: no term \"{}\"", FallbackCode, text.table, text.term);
+        const std::string& place = text.WrittenPlace();
+        Log::Error("{}{}{}", place, place.empty() ? "" : ": ", MissingFrom(text, FallbackCode));
     }
     return text.ToString();
+}
+
+std::string Localization::MissingFrom(const LocalizedString& text, std::string_view code) {
+    if (text.table.empty() || LoadTable(code, text.table).contains(text.term))
+        return {};
+    if (!InAnyLocale([&](std::string_view each) { return assets.HasFile(TableFile(each, text.table)); })) {
+        const std::vector<std::string> names = TableNames();
+        return fmt::format("no term \"{}\": no locale has the table \"{}\"{}", text.term, text.table,
+                           Nearest(text.table, {names.begin(), names.end()}));
+    }
+    std::string mistake = fmt::format("no term \"{}\" in {}", text.term, TableFile(code, text.table));
+    // One that another locale has is not yet translated, rather than a slip.
+    if (!InAnyLocale([&](std::string_view each) { return LoadTable(each, text.table).contains(text.term); })) {
+        std::vector<std::string_view> terms;
+        for (const auto& [term, unused] : LoadTable(code, text.table))
+            terms.push_back(term);
+        mistake += Nearest(text.term, terms);
+    }
+    return mistake;
+}
+
+bool Localization::InAnyLocale(const std::function<bool(std::string_view code)>& has) const {
+    return std::ranges::any_of(locales, [&](const Locale& locale) { return has(locale.code); });
+}
+
+/// The tables that any locale has.
+std::vector<std::string> Localization::TableNames() const {
+    std::set<std::string> names;
+    for (const Locale& locale : locales) {
+        const std::filesystem::path folder = "strings/" + locale.code;
+        for (const std::filesystem::path file : assets.ListFiles(folder)) {
+            if (file.parent_path() == folder && file.extension() == ".json")
+                names.insert(file.stem());
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 bool Localization::Has(const LocalizedString& text) {
@@ -126,7 +179,7 @@ const std::string* Localization::Find(const LocalizedString& text) {
 }
 
 const Localization::Table& Localization::LoadTable(std::string_view code, const std::string& name) {
-    const auto [entry, isNew] = tables.try_emplace(fmt::format("strings/{}/{}.json", code, name));
+    const auto [entry, isNew] = tables.try_emplace(TableFile(code, name));
     if (isNew)
         entry->second = ReadOrEmpty<Table>(assets, entry->first);
     return entry->second;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Localization/LocalizedString.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -39,9 +40,14 @@ public:
     /// Keeps the choice for later runs. Throws when the locale is not available.
     void SelectLocale(std::string_view code);
 
-    /// Empty for an empty reference. A term that English lacks too is logged as an error, once, and shows its name.
+    /// Empty for an empty reference. A term that English lacks too is logged as an error, once for each place that
+    /// wrote it, and shows its name.
     std::string Get(const LocalizedString& text);
     bool Has(const LocalizedString& text);
+    /// What the tables of that locale lack for the text, as a mistake says it, with the nearest where it is a slip:
+    /// "no term "leter" in strings/en/garden.json; the nearest is "letter"", or "no term "letter": no locale has the
+    /// table "gardn"; the nearest is "garden"". Empty when the locale has it.
+    std::string MissingFrom(const LocalizedString& text, std::string_view code);
 
     /// Raised when another locale has been selected.
     Event<> OnLocaleChanged;
@@ -51,6 +57,8 @@ private:
 
     const std::string* Find(const LocalizedString& text);
     const Table& LoadTable(std::string_view code, const std::string& name);
+    bool InAnyLocale(const std::function<bool(std::string_view code)>& has) const;
+    std::vector<std::string> TableNames() const;
 
     const Assets& assets;
     Preferences& preferences;

@@ -290,10 +290,14 @@ void ValueReader::ReadKey(const Shape& shape, void* key, const std::string& text
 
 void ValueReader::ReadRecord(const ClassInfo& info, void* object, const Json& node, std::string_view ownMember) {
     NameHandles(info, object);
+    const bool isText = node.is_string() && info.fromText;
+    if (isText)
+        Placed([&] { info.fromText(object, ReadText(node)); });
+    // After the text, which makes the whole value anew.
     if (info.setWrittenPlace)
         info.setWrittenPlace(object, PlaceText());
-    if (node.is_string() && info.fromText)
-        return Placed([&] { info.fromText(object, ReadText(node)); });
+    if (isText)
+        return;
 
     if (!node.is_object() || node.contains("$ref") || node.contains("$asset")) {
         const FieldInfo* shorthand = info.FindField(info.shorthand);

@@ -51,7 +51,7 @@ TEST(NearestName, TakesTheFewestSlipsAndNothingFar) {
     EXPECT_EQ(NearestName("size", {}), std::nullopt);
 }
 
-TEST(NearestName, TakesAPathWholeElseByItsLastStep) {
+TEST(NearestName, TakesAPathStepByStepElseByItsLastStep) {
     const std::vector<std::string_view> paths{"lidSwing", "chest/lid", "desk/drawer", "desk/drawer/knob"};
     const std::pair<std::string_view, std::optional<std::string_view>> cases[] = {
         {"desk/drwer", "desk/drawer"},      {"chest/lidSwing", "lidSwing"}, {"knob", "desk/drawer/knob"},
@@ -59,6 +59,18 @@ TEST(NearestName, TakesAPathWholeElseByItsLastStep) {
     };
     for (const auto& [wanted, nearest] : cases)
         EXPECT_EQ(NearestPath(wanted, paths), nearest) << wanted;
+
+    // A folder that they share makes no unlike names near, and the same name elsewhere comes first.
+    const std::vector<std::string_view> files{"mechanics/lock", "mechanics/closeup", "mechanics/doors",
+                                              "furniture/door", "furniture/cup",     "levels/shed/door"};
+    const std::pair<std::string_view, std::optional<std::string_view>> fileCases[] = {
+        {"mechanics/door", "furniture/door"},     {"furnitur/door", "furniture/door"},
+        {"levels/shd/door", "levels/shed/door"},  {"furniture/lamp", std::nullopt},
+        {"mechanics/zzdeep", std::nullopt},       {"mechanics/lokc", "mechanics/lock"},
+        {"mechanic/clseup", "mechanics/closeup"}, {"furniture/cups/lid", std::nullopt},
+    };
+    for (const auto& [wanted, nearest] : fileCases)
+        EXPECT_EQ(NearestPath(wanted, files), nearest) << wanted;
 }
 
 TEST(Random, RepeatsWithItsSeedAndKeepsToItsRanges) {

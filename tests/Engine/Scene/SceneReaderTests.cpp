@@ -224,6 +224,8 @@ TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThroug
                      R"({"name": "Reach", "components": [{"$type": "Panel", "where": {"$ref": "../lidSwng"}}]})");
     world.AddContent("notes/paper.json", R"({"$type": "Note"})");
     world.AddContent("notes/pape.json", R"({"name": "Pape"})");
+    world.AddContent("notes/latch.json", R"({"name": "Latch"})");
+    world.AddContent("boxes/hatch.json", R"({"name": "Hatch"})");
     const std::string whole = "expected a whole number from -2147483648 to 2147483647";
     const std::pair<std::string, std::string> cases[]{
         // Written where it is read.
@@ -283,6 +285,13 @@ TEST_F(SceneReader, AMistakeIsNamedWhereItWasWrittenWithTheTemplatesItWentThroug
          R"(scenes/Test.json: A/Panel.note: notes/papr.json: no such file; the nearest is "notes/paper")"},
         {R"([{"name": "Hall", "children": [{"$template": "notes/paperr"}]}])",
          R"(scenes/Test.json: Hall/paperr.$template: notes/paperr.json: no such file; the nearest is "notes/pape")"},
+        // The same name in another folder comes first, and a folder that they share makes no unlike names near.
+        {R"([{"name": "Hall", "children": [{"$template": "notes/hatch"}]}])",
+         R"(scenes/Test.json: Hall/hatch.$template: notes/hatch.json: no such file; the nearest is "boxes/hatch")"},
+        {R"([{"name": "Hall", "children": [{"$template": "notes/zzdeep"}]}])",
+         "scenes/Test.json: Hall/zzdeep.$template: notes/zzdeep.json: no such file"},
+        {R"([{"name": "Hall", "children": [{"$template": "notes/pint"}]}])",
+         "scenes/Test.json: Hall/pint.$template: notes/pint.json: no such file"},
         // Overridden.
         {R"([{"name": "Can", "$template": "pickup", "$overrides": {"panel": {"turns": 1.5}}}])",
          "scenes/Test.json: Can.$overrides.panel.turns (in pickup.json): " + whole + ", found 1.5"},
