@@ -431,9 +431,15 @@ private:
         return targets;
     }
 
-    /// A card dissolves as it is taken.
+    /// A card dissolves as it is taken. A drawer that holds one is no card: another trigger takes the card's taps.
     static bool IsCard(const OstrelScript::Triggers::TouchTrigger& trigger) {
-        return trigger.Owner().GetComponentInChildren<OstrelScript::DissolveBehaviour>() != nullptr;
+        return std::ranges::any_of(
+            trigger.Owner().GetComponentsInChildren<OstrelScript::DissolveBehaviour>(), [&](const auto* dissolve) {
+                for (const SceneObject* part = &dissolve->Owner(); part != &trigger.Owner(); part = part->Parent())
+                    if (part->GetComponent<OstrelScript::Triggers::TouchTrigger>())
+                        return false;
+                return true;
+            });
     }
 
     /// A finger reaches a target where its collider is the first that a tap meets, and needs a finger's breadth of it
@@ -441,7 +447,7 @@ private:
     /// another view, and one that another's collider covers all over is reached once that one has gone, as a gear
     /// under a teapot. With `mustBeClear`, no control may lie over it either: since a collider is often larger than its
     /// look, a quarter of what is in sight may lie under a control or beyond the screen's edge, but a card's own face
-    /// must show whole.
+    /// must show whole, with nothing drawn in front of it.
     void JudgeReach(const Camera& eye, const Target& target, const std::vector<Target>& targets,
                     const std::vector<Solid>& solids, const std::vector<Mark>& controls, bool mustBeClear,
                     const std::string& place, std::string_view when) {
@@ -473,12 +479,16 @@ private:
             std::vector<Renderer*> renderers;
             for (Renderer* renderer : target.trigger->Owner().GetComponentsInChildren<Renderer>())
                 renderers.push_back(renderer);
+            const std::vector<Solid> look = SolidsOf(renderers);
             std::vector<Vector3> outline;
-            for (const Solid& solid : SolidsOf(renderers))
+            for (const Solid& solid : look)
                 std::ranges::copy(WorldVertices(solid), std::back_inserter(outline));
-            if (const auto face = Footprint(eye, outline))
-                Judge(*face, screen.Size(), controls, closeupFaults, fmt::format("{}: the face of {}", place, path),
-                      when);
+            const auto face = Footprint(eye, outline);
+            if (!face)
+                return;
+            Judge(*face, screen.Size(), controls, closeupFaults, fmt::format("{}: the face of {}", place, path), when);
+            if (const std::string cover = CoverOf(eye, *face, look, solids, target.trigger->Owner()); !cover.empty())
+                closeupFaults.Add(fmt::format("{}: {} stands in front of the face of {}", place, cover, path), when);
         }
     }
 
@@ -531,6 +541,31 @@ private:
             }
         }
         return reach;
+    }
+
+    /// The first thing drawn that hides a part of the look, outside the object that owns it.
+    static std::string CoverOf(const Camera& eye, const Rect& shown, const std::vector<Solid>& look,
+                               const std::vector<Solid>& solids, const SceneObject& owner) {
+        constexpr int Steps = 8;
+        for (int row = 0; row <= Steps; ++row) {
+            for (int column = 0; column <= Steps; ++column) {
+                const Ray ray =
+                    eye.ScreenPointToRay(glm::mix(shown.min, shown.max, Vector2(column, row) / float(Steps)));
+                std::optional<float> toLook;
+                for (const Solid& solid : look)
+                    if (const auto distance = Hit(ray, solid); distance && (!toLook || *distance < *toLook))
+                        toLook = distance;
+                if (!toLook)
+                    continue;
+                for (const Solid& solid : solids) {
+                    if (solid.renderer->Owner().IsSelfOrBelow(owner))
+                        continue;
+                    if (const auto distance = Hit(ray, solid); distance && *distance < *toLook - 1e-3f)
+                        return solid.renderer->Owner().Path();
+                }
+            }
+        }
+        return {};
     }
 
     /// Where the ray enters the collider's box, in the ray's own measure.
