@@ -37,6 +37,9 @@ using OstrelScript::CameraView::CloseupObject;
 /// An upright phone and a wide window, in real pixels.
 constexpr glm::ivec2 Windows[] = {{540, 960}, {1280, 720}};
 
+/// How much of a target a finger needs, across, in the window's real pixels.
+constexpr float FingerBreadth = 40;
+
 /// Something drawn, as it stands now.
 struct Solid {
     Renderer* renderer;
@@ -357,39 +360,37 @@ private:
     }
 
     /// Each card, and each thing in the close-up's box that a finger can tap there: a trigger that awaits a tap at its
-    /// depth, whose collider the view would switch on there. A finger reaches it where it shows, in front of everything
-    /// drawn and inside the screen, and no control lies over it. One that shows less than half on the screen belongs
-    /// to another view. Its collider may be larger than its look, so a little of it may lie under a control; more
-    /// than a quarter of what shows leaves too little of it, or not where the player looks for it.
+    /// depth, whose collider the view would switch on there.
     void LookAtTappables(const Camera& eye, const CloseupObject& closeup, const std::function<bool(Vector3)>& isInBox,
                          const std::vector<Solid>& solids, const std::vector<Mark>& controls, const std::string& place,
                          std::string_view when) {
         const std::vector<InstanceId> excluded = closeup.GetExcludeList();
-        for (const auto* trigger : game.GetScene().FindComponents<OstrelScript::Triggers::TouchTrigger>()) {
-            if (!trigger->IsAwaited() || !OstrelScript::Overlaps(trigger->AllowedLevel(), closeup.AllowedLevel()) ||
-                std::ranges::count(excluded, trigger->InstanceID()) > 0)
-                continue;
-            const bool isCard = IsCard(*trigger);
-            for (const Collider* collider : CollidersOf(*trigger)) {
-                const Transform& transform = collider->Owner().GetTransform();
-                if (isCard || isInBox(transform.TransformPoint(collider->LocalBounds().Center())))
-                    JudgeReach(eye, *trigger, *collider, solids, controls, place, when);
-            }
+        const std::vector<Target> targets = TargetsAt(closeup.AllowedLevel(), [&](const auto& trigger) {
+            return std::ranges::count(excluded, trigger.InstanceID()) == 0;
+        });
+        for (const Target& target : targets) {
+            const Transform& transform = target.collider->Owner().GetTransform();
+            if (IsCard(*target.trigger) || isInBox(transform.TransformPoint(target.collider->LocalBounds().Center())))
+                JudgeReach(eye, target, targets, solids, controls, true, place, when);
         }
     }
 
-    /// Each card that a room view shows can be tapped there too, from any of the room's views at rest.
+    /// What a room view shows of its room can be tapped there too, from each view that the room turns to, with the
+    /// walls of that view: each card, and everything else that awaits a tap there, which must also be large enough.
     void LookAtRoomViews(const std::string& size, const std::vector<Mark>& controls, std::string_view when) {
         Camera& eye = game.Get<Camera>("Main Camera");
         const Vector3 eyePosition = eye.GetTransform().Position();
         const Quaternion eyeRotation = eye.GetTransform().Rotation();
         const float eyeFieldOfView = eye.fieldOfView;
-        const std::vector<Solid> solids = SolidsOf(game.Resolve<RenderWorld>().renderers.All());
         const auto& rooms = game.Resolve<ZView::RoomManager>();
-        for (const OstrelScript::Room* room : game.GetScene().FindComponents<OstrelScript::Room>()) {
+        for (OstrelScript::Room* room : game.GetScene().FindComponents<OstrelScript::Room>()) {
             if (!room->Owner().IsActiveInHierarchy())
                 continue;
+            const int shownView = room->GetView();
             for (int view = 0; view < OstrelScript::CameraView::ViewCount; ++view) {
+                if (!room->IsAllowedRotation(static_cast<float>(view)))
+                    continue;
+                room->SetView(view);
                 const ZView::Placement placement = ZView::RotationHelpers::CalulatePlacement(
                     rooms.GetBaseViewFromRoom(room, view), static_cast<float>(view));
                 eye.GetTransform().SetPositionAndRotation(placement.position, placement.rotation);
@@ -398,39 +399,97 @@ private:
                 ++roomViewsSeen;
                 const std::string place =
                     fmt::format("{} {} in view {} at {}", scene, room->Owner().Path(), view, size);
-                for (const auto* trigger : game.GetScene().FindComponents<OstrelScript::Triggers::TouchTrigger>()) {
-                    if (!trigger->IsAwaited() || !IsCard(*trigger) || !trigger->Owner().IsSelfOrBelow(room->Owner()) ||
-                        !OstrelScript::Overlaps(trigger->AllowedLevel(), OstrelScript::CloseupLevel::NoCloseup))
-                        continue;
-                    for (const Collider* collider : CollidersOf(*trigger))
-                        JudgeReach(eye, *trigger, *collider, solids, controls, place, when);
-                }
+                const std::vector<Solid> solids = SolidsOf(game.Resolve<RenderWorld>().renderers.All());
+                const std::vector<Target> targets =
+                    TargetsAt(OstrelScript::CloseupLevel::NoCloseup, [](const auto&) { return true; });
+                for (const Target& target : targets)
+                    if (target.trigger->Owner().IsSelfOrBelow(room->Owner()))
+                        JudgeReach(eye, target, targets, solids, controls, IsCard(*target.trigger), place, when);
                 eye.fieldOfView = eyeFieldOfView;
             }
+            room->SetView(shownView);
         }
         eye.GetTransform().SetPositionAndRotation(eyePosition, eyeRotation);
     }
 
-    /// A card dissolves as it is taken.
-    static bool IsCard(const OstrelScript::Triggers::TouchTrigger& trigger) {
-        return trigger.Owner().GetComponentInChildren<OstrelScript::DissolveBehaviour>() != nullptr;
+    /// A collider that takes taps in a view.
+    struct Target {
+        const OstrelScript::Triggers::TouchTrigger* trigger;
+        const Collider* collider;
+    };
+
+    /// The colliders that the view would switch on at the level, of the triggers that await a tap and are let through.
+    std::vector<Target> TargetsAt(OstrelScript::CloseupLevel level,
+                                  const std::function<bool(const OstrelScript::Triggers::TouchTrigger&)>& isLet) {
+        std::vector<Target> targets;
+        for (const auto* trigger : game.GetScene().FindComponents<OstrelScript::Triggers::TouchTrigger>()) {
+            if (trigger->IsAwaited() && trigger->Owner().IsActiveInHierarchy() &&
+                OstrelScript::Overlaps(trigger->AllowedLevel(), level) && isLet(*trigger))
+                for (const Collider* collider : CollidersOf(*trigger))
+                    targets.push_back({trigger, collider});
+        }
+        return targets;
     }
 
-    void JudgeReach(const Camera& eye, const OstrelScript::Triggers::TouchTrigger& trigger, const Collider& collider,
-                    const std::vector<Solid>& solids, const std::vector<Mark>& controls, const std::string& place,
-                    std::string_view when) {
-        const Transform& transform = collider.Owner().GetTransform();
-        const Bounds box = collider.LocalBounds();
+    /// A card dissolves as it is taken. A drawer that holds one is no card: another trigger takes the card's taps.
+    static bool IsCard(const OstrelScript::Triggers::TouchTrigger& trigger) {
+        return std::ranges::any_of(
+            trigger.Owner().GetComponentsInChildren<OstrelScript::DissolveBehaviour>(), [&](const auto* dissolve) {
+                for (const SceneObject* part = &dissolve->Owner(); part != &trigger.Owner(); part = part->Parent())
+                    if (part->GetComponent<OstrelScript::Triggers::TouchTrigger>())
+                        return false;
+                return true;
+            });
+    }
+
+    /// A finger reaches a target where its collider is the first that a tap meets, and needs a finger's breadth of it
+    /// there, on the screen. One that shows less than half on the screen, in front of everything drawn, belongs to
+    /// another view, and one that another's collider covers all over is reached once that one has gone, as a gear
+    /// under a teapot. With `mustBeClear`, no control may lie over it either: since a collider is often larger than its
+    /// look, a quarter of what is in sight may lie under a control or beyond the screen's edge, but a card's own face
+    /// must show whole, with nothing drawn in front of it.
+    void JudgeReach(const Camera& eye, const Target& target, const std::vector<Target>& targets,
+                    const std::vector<Solid>& solids, const std::vector<Mark>& controls, bool mustBeClear,
+                    const std::string& place, std::string_view when) {
+        const Transform& transform = target.collider->Owner().GetTransform();
+        const Bounds box = target.collider->LocalBounds();
         const auto footprint = Footprint(eye, Corners(transform, box));
         if (!footprint)
             return;
-        const Reach reach = Sample(eye, *footprint, transform, box, solids, controls, trigger.Owner());
-        if (reach.shows * 2 < reach.inSight || reach.covered * 4 <= reach.shows)
+        const Reach reach = Sample(eye, *footprint, target, targets, solids, controls);
+        if (reach.shows == 0 || reach.shows * 2 < reach.inSight || reach.taken.IsEmpty())
             return;
-        closeupFaults.Add(
-            fmt::format("{}: {} lies under {}", place, collider.Owner().Path(), fmt::join(reach.under, ", ")),
-            fmt::format("{}, with {} of the {} points that show covered, at {}", when, reach.covered, reach.shows,
-                        Describe(*footprint)));
+        const std::string path = target.collider->Owner().Path();
+        const std::string detail =
+            fmt::format("{}, with {} of the {} points in sight hidden, at {}", when,
+                        reach.inSight - reach.shows + reach.covered, reach.inSight, Describe(*footprint));
+        const Screen& screen = game.Resolve<Screen>();
+        const Vector2 across = reach.taken.Size() * (static_cast<float>(screen.PixelHeight()) / screen.Size().y);
+        if (std::min(across.x, across.y) < FingerBreadth)
+            closeupFaults.Add(fmt::format("{}: {} takes taps over {:.0f} x {:.0f} window pixels, too few for a finger",
+                                          place, path, across.x, across.y),
+                              detail);
+        if (!mustBeClear)
+            return;
+        if ((reach.inSight - reach.shows) * 4 > reach.inSight)
+            closeupFaults.Add(fmt::format("{}: the screen's edge cuts off {}", place, path), detail);
+        else if ((reach.inSight - reach.shows + reach.covered) * 4 > reach.inSight)
+            closeupFaults.Add(fmt::format("{}: {} lies under {}", place, path, fmt::join(reach.under, ", ")), detail);
+        if (IsCard(*target.trigger)) {
+            std::vector<Renderer*> renderers;
+            for (Renderer* renderer : target.trigger->Owner().GetComponentsInChildren<Renderer>())
+                renderers.push_back(renderer);
+            const std::vector<Solid> look = SolidsOf(renderers);
+            std::vector<Vector3> outline;
+            for (const Solid& solid : look)
+                std::ranges::copy(WorldVertices(solid), std::back_inserter(outline));
+            const auto face = Footprint(eye, outline);
+            if (!face)
+                return;
+            Judge(*face, screen.Size(), controls, closeupFaults, fmt::format("{}: the face of {}", place, path), when);
+            if (const std::string cover = CoverOf(eye, *face, look, solids, target.trigger->Owner()); !cover.empty())
+                closeupFaults.Add(fmt::format("{}: {} stands in front of the face of {}", place, cover, path), when);
+        }
     }
 
     /// Points over a collider's footprint where it is seen.
@@ -441,10 +500,12 @@ private:
         /// Of those, the ones under a control.
         int covered = 0;
         std::set<std::string> under;
+        /// Around the points on the screen where a tap meets this collider first, whatever is drawn in front.
+        Rect taken{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
     };
 
-    Reach Sample(const Camera& eye, const Rect& footprint, const Transform& transform, const Bounds& box,
-                 const std::vector<Solid>& solids, const std::vector<Mark>& controls, const SceneObject& owner) {
+    Reach Sample(const Camera& eye, const Rect& footprint, const Target& target, const std::vector<Target>& targets,
+                 const std::vector<Solid>& solids, const std::vector<Mark>& controls) {
         constexpr int Steps = 12;
         const Rect screen{{}, game.Resolve<Screen>().Size()};
         Reach reach;
@@ -452,10 +513,18 @@ private:
             for (int column = 0; column <= Steps; ++column) {
                 const Vector2 point = glm::mix(footprint.min, footprint.max, Vector2(column, row) / float(Steps));
                 const Ray ray = eye.ScreenPointToRay(point);
-                const Vector3 origin = transform.InverseTransformPoint(ray.origin);
-                const auto entry =
-                    Enters({origin, transform.InverseTransformPoint(ray.origin + ray.direction) - origin}, box);
-                if (!entry || !IsInFront(ray, *entry, solids, owner))
+                const auto entry = EntryInto(ray, *target.collider);
+                if (!entry)
+                    continue;
+                const bool isTaken = std::ranges::none_of(targets, [&](const Target& other) {
+                    if (other.trigger == target.trigger)
+                        return false;
+                    const auto distance = EntryInto(ray, *other.collider);
+                    return distance && *distance < *entry - 1e-3f;
+                });
+                if (isTaken && screen.Contains(point))
+                    reach.taken = {glm::min(reach.taken.min, point), glm::max(reach.taken.max, point)};
+                if (!IsInFront(ray, *entry, solids, target.trigger->Owner()))
                     continue;
                 ++reach.inSight;
                 if (!screen.Contains(point))
@@ -472,6 +541,39 @@ private:
             }
         }
         return reach;
+    }
+
+    /// The first thing drawn that hides a part of the look, outside the object that owns it.
+    static std::string CoverOf(const Camera& eye, const Rect& shown, const std::vector<Solid>& look,
+                               const std::vector<Solid>& solids, const SceneObject& owner) {
+        constexpr int Steps = 8;
+        for (int row = 0; row <= Steps; ++row) {
+            for (int column = 0; column <= Steps; ++column) {
+                const Ray ray =
+                    eye.ScreenPointToRay(glm::mix(shown.min, shown.max, Vector2(column, row) / float(Steps)));
+                std::optional<float> toLook;
+                for (const Solid& solid : look)
+                    if (const auto distance = Hit(ray, solid); distance && (!toLook || *distance < *toLook))
+                        toLook = distance;
+                if (!toLook)
+                    continue;
+                for (const Solid& solid : solids) {
+                    if (solid.renderer->Owner().IsSelfOrBelow(owner))
+                        continue;
+                    if (const auto distance = Hit(ray, solid); distance && *distance < *toLook - 1e-3f)
+                        return solid.renderer->Owner().Path();
+                }
+            }
+        }
+        return {};
+    }
+
+    /// Where the ray enters the collider's box, in the ray's own measure.
+    static std::optional<float> EntryInto(const Ray& ray, const Collider& collider) {
+        const Transform& transform = collider.Owner().GetTransform();
+        const Vector3 origin = transform.InverseTransformPoint(ray.origin);
+        return Enters({origin, transform.InverseTransformPoint(ray.origin + ray.direction) - origin},
+                      collider.LocalBounds());
     }
 
     /// Whether the ray, entering the collider there, meets nothing drawn before it but what belongs to its trigger.
@@ -586,7 +688,8 @@ using Framing = testing::TestWithParam<Walk>;
 // After every act of the walk, each close-up that can be entered is seen from each of its spots as the view would put
 // the camera there, and each item in the bar whose model has changed is opened. A monolog lies over the picture too,
 // so what is on screen while one is said must show clear of it. In each close-up, every card and everything in it that
-// a finger can tap must also leave the top bar clear, and so must every card in each view of its room.
+// a finger can tap must also leave the top bar clear and the screen's edge too, and so must every card in each view of
+// its room, a card's face whole. Whatever awaits a tap there must be large enough for a finger.
 TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const Walk& walk = GetParam();
     Game game;
