@@ -46,6 +46,22 @@ TEST(SettingsTest, ChoicesApplyAtOnceAndShowInTheNextRun) {
     EXPECT_NEAR(*next.Resolve<AudioMixer>().GetFloat("musicVol"), -6, 0.1);
 }
 
+// A language that was lit for the system is the player's once they tap it, and stays when the system's changes.
+TEST(SettingsTest, ATapOnTheLanguageAlreadyLitKeepsIt) {
+    PlayerWorld world({}, Objects, "ru_RU.UTF-8");
+    Testing::Hand hand(world);
+    world.Get<SettingsBehaviour>("Settings").OpenSettings();
+    world.Step();
+    ASSERT_TRUE(world.Get<Toggle>("ru-RU").IsOn());
+    hand.Tap("ru-RU");
+    world.StepSeconds(0.5f);
+    world.Shutdown();
+
+    PlayerWorld next(world.ShareDisk(), Objects);
+    EXPECT_EQ(next.Resolve<Localization>().SelectedLocale().code, "ru-RU");
+    EXPECT_TRUE(next.Get<Toggle>("ru-RU").IsOn());
+}
+
 TEST(SettingsTest, ClosesByItsButtonOrTheBackKeyAndLeavesNothingOnTheStack) {
     PlayerWorld world({}, Objects);
     Testing::Hand hand(world);
