@@ -47,6 +47,9 @@ public:
 
     static void Describe(Type<Text>& type);
 
+    /// Raised when what it shows is replaced, as it is for a term when another locale is selected.
+    Event<> OnTextChanged;
+
 private:
     friend class TextInput;
 
