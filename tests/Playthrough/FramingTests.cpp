@@ -584,9 +584,10 @@ void PerformAndListen(Game& game, const Act& act, Inspector& inspector, std::str
 using Framing = testing::TestWithParam<Walk>;
 
 // After every act of the walk, each close-up that can be entered is seen from each of its spots as the view would put
-// the camera there, and each item in the bar whose model has changed is opened. A monolog lies over the picture too,
-// so what is on screen while one is said must show clear of it. In each close-up, every card and everything in it that
-// a finger can tap must also leave the top bar clear, and so must every card in each view of its room.
+// the camera there, and each item in the bar whose model has changed is opened. An item is seen too wherever a zoom
+// comes to rest on it, in the middle of an act. A monolog lies over the picture too, so what is on screen while one is
+// said must show clear of it. In each close-up, every card and everything in it that a finger can tap must also leave
+// the top bar clear, and so must every card in each view of its room.
 TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const Walk& walk = GetParam();
     Game game;
@@ -597,8 +598,15 @@ TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const std::vector<Act> acts = walk.Acts();
     const bool hasCloseups = !game.GetScene().FindComponents<CloseupObject>(Engine::Inactive::Include).empty();
     const bool hasRooms = !game.GetScene().FindComponents<OstrelScript::Room>().empty();
+    std::string during;
+    auto& display = game.Get<OstrelScript::Inventory::Item3dDisplay>("Item3dDisplay");
+    const Subscription zoomed = display.OnInTransitionChanged.Subscribe([&](bool isMoving) {
+        if (!isMoving && display.ZoomStatus() == OstrelScript::Inventory::Item3dZoomStatus::HasZoom)
+            inspector.Look(during + ", zoomed in", true);
+    });
     for (std::size_t act = 0; act < acts.size(); ++act) {
         const std::string when = fmt::format("after act {}", act);
+        during = fmt::format("during act {}", act);
         if (act > 0)
             PerformAndListen(game, acts[act - 1], inspector, when);
         inspector.Look(when);
