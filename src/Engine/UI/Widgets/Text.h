@@ -30,6 +30,7 @@ public:
     void SetTerm(const LocalizedString& value);
 
     float FontSize() const { return fontSize; }
+    const Edges& Padding() const { return padding; }
     void SetFontSize(float value) { Set(fontSize, value, Change::Layout); }
     void SetAlign(Alignment value) { Set(align, value, Change::Look); }
     /// Empty for the standard typeface.
