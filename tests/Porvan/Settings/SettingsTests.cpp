@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Serialization/PlainJson.h"
+#include "Engine/UI/Layout/RectTransform.h"
 #include "Engine/UI/Widgets/Slider.h"
 #include "Engine/UI/Widgets/Text.h"
 #include "Engine/UI/Widgets/Toggle.h"
@@ -150,10 +151,14 @@ protected:
         game.Step(2);
     }
 
-    /// Each line as the locale says it, and as it shows.
+    /// Each line as the locale says it, in a bubble as wide as the words are.
     void ExpectShown(std::string_view locale, const std::vector<std::pair<std::string, std::string>>& lines) {
-        for (const auto& [path, term] : lines)
-            EXPECT_EQ(game.Get<Text>(path).GetText(), SpeechWords.at(std::string(locale)).at(term)) << path;
+        for (const auto& [path, term] : lines) {
+            auto& text = game.Get<Text>(path);
+            EXPECT_EQ(text.GetText(), SpeechWords.at(std::string(locale)).at(term)) << path;
+            if (const auto* width = game.Object(path).GetComponent<LayoutElement>())
+                EXPECT_FLOAT_EQ(width->PreferredWidth(), text.PreferredWidth()) << path;
+        }
     }
 
     Testing::Game game{Testing::Game::Device(), {.systemLocale = "ru_RU.UTF-8"}};
