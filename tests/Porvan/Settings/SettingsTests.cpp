@@ -13,6 +13,7 @@
 #include "support/Game.h"
 #include "support/Hand.h"
 #include "support/PlayerWorld.h"
+#include "support/Walk.h"
 
 namespace Porvan {
 namespace {
@@ -93,10 +94,12 @@ TEST(SettingsTest, AQualityReadsBackWhateverTheWindowWasWhenItWasChosen) {
     }
 }
 
-// Every kind of line that a level shows, each in a table of its own.
+// A level that shows a line of every kind, in words of a table of its own.
 constexpr std::string_view Speech = R"({ "objects": [
   { "$template": "level/level", "$overrides": { "installer": {
-    "startRoom": { "$ref": "study" }, "rooms": [ { "$ref": "study" }, { "$ref": "pantry" } ], "TaskBehaviour": { "$ref": "tasks" } } } },
+    "startRoom": { "$ref": "study" }, "rooms": [ { "$ref": "study" }, { "$ref": "pantry" } ], "TaskBehaviour": { "$ref": "tasks" },
+    "scene3dItemList": { "itemParent": { "$ref": "items" }, "scene3dItems": [ { "item": { "$asset": "speech/item" } } ] } } } },
+  { "name": "Items3d", "$id": "items", "active": false },
   { "name": "Sun", "$id": "sun", "components": [ { "$type": "Light", "type": "Directional" } ] },
   { "name": "Study", "$id": "study", "$template": "twoRooms/study" },
   { "name": "Pantry", "$id": "pantry", "$template": "twoRooms/pantry", "position": [4.3, 0, 0], "active": false },
@@ -115,6 +118,7 @@ constexpr std::string_view Speech = R"({ "objects": [
     { "$type": "BoxCollider" }, { "$type": "TapTrigger", "$id": "take", "$guid": "take" },
     { "$type": "ZScriptObject", "$guid": "gearScript", "script": [
       { "$type": "WaitForTrigger", "Trigger": { "$ref": "take" } },
+      { "$type": "InventoryAdd", "Item": { "$asset": "speech/item" }, "isInstant": true },
       { "$type": "TextFloatingShow", "target": { "$ref": "gear" }, "term": "speech/remark" },
       { "$type": "MonologShow", "monolog": { "term": "speech/monolog" } } ] } ] } ] })";
 
@@ -124,13 +128,15 @@ const std::map<std::string, std::map<std::string, std::string>> SpeechWords = {
       {"choice", "Ask about the pump"},
       {"dialog", "The pump has stood still for forty years."},
       {"remark", "A gear, at last."},
-      {"monolog", "Where did the others go?"}}},
+      {"monolog", "Where did the others go?"},
+      {"item", "Brass gear"}}},
     {"ru-RU",
      {{"task", "Разбудить старый насос"},
       {"choice", "Спросить о насосе"},
       {"dialog", "Насос стоит без дела уже сорок лет, с тех пор как ушёл смотритель."},
       {"remark", "Наконец-то шестерёнка."},
-      {"monolog", "Куда же делись остальные?"}}}};
+      {"monolog", "Куда же делись остальные?"},
+      {"item", "Латунная шестерёнка"}}}};
 
 /// A level that a Russian system opened, whose language the player changes in the settings while its lines show.
 class LanguageChangeTest : public testing::Test {
@@ -140,6 +146,9 @@ protected:
             game.AddContent(fmt::format("strings/{}/speech.json", locale), PlainJson::Write(words));
         }
         game.AddContent("scenes/Speech.json", std::string(Speech));
+        game.AddContent("speech/item.json", R"({ "$type": "InventoryItem", "NameTerm": "speech/item",
+            "Template": { "$asset": "twoRooms/keyModel" }, "TemplateUI": { "$asset": "ui/level/itemOverlay" },
+            "Pictures": [ { "$asset": "twoRooms/key.png" } ] })");
         game.PlayLevel("Speech");
     }
 
@@ -173,6 +182,12 @@ TEST_F(LanguageChangeTest, WhatShowsFollowsAtOnce) {
     ExpectShown("ru-RU", remarks);
     Choose("en");
     ExpectShown("en", remarks);
+
+    Testing::Perform(game, Testing::Walks::Open("speech/item"));
+    Choose("ru-RU");
+    ExpectShown("ru-RU", {{"ItemOverlay/Name", "item"}});
+    hand.Back();
+    Choose("en");
 
     hand.Tap("TaskPanel/Open");
     Choose("ru-RU");
