@@ -23,6 +23,7 @@
 #include "ZView/Inventory/InventoryComponents.h"
 #include "ZView/Rooms/RoomManager.h"
 #include "ZView/Rooms/RotationHelpers.h"
+#include "support/Levels.h"
 #include "support/Walk.h"
 
 #include <map>
@@ -632,5 +633,38 @@ TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Framing, testing::ValuesIn(Walks::All()), SceneName);
+
+// Each item that a level of the carousel lists, whether the level has a walk or not, shows whole and clear of its title
+// and the controls as it is opened from the bar, upright and in a wide window. What becomes of it later is for a walk.
+TEST(ItemFraming, EveryItemOfEveryLevelShowsClearOfItsTitleAsItIsOpened) {
+    for (const Level& level : ShippedCarousel().rooms) {
+        if (level.isVideo)
+            continue;
+        SCOPED_TRACE(level.scene);
+        Game game;
+        game.PlayLevel(level.scene);
+        ReadOn(game);
+        Inspector inspector(game, level.scene);
+        auto& inventory = game.Resolve<OstrelScript::Inventory::IInventorySubset>();
+        const auto& listed = game.Resolve<OstrelScript::Inventory::Scene3dItemList>().scene3dItems;
+        for (std::size_t index = 0; index < listed.size(); ++index) {
+            const auto& item = *listed[index].item;
+            // As a script gives it, without waking what waits for it to be used.
+            inventory.AddItemInstant(item);
+            game.Step(2);
+            for (const auto& [held, cell] : HeldItems(game)) {
+                if (held != static_cast<int>(index))
+                    continue;
+                Toggle(game, *cell, true);
+                inspector.Look(fmt::format("as {} is opened", item.Name()));
+                Toggle(game, *cell, false);
+            }
+            inventory.RemoveItem(item, true);
+            game.Step(2);
+        }
+        EXPECT_THAT(inspector.itemFaults.All(), testing::IsEmpty());
+        EXPECT_EQ(inspector.itemsSeen, 2 * listed.size());
+    }
+}
 
 }
