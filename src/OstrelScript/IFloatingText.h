@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Engine/Localization/LocalizedString.h"
 #include "Engine/Math/Math.h"
-
-#include <string>
 
 namespace Engine {
 class Transform;
@@ -15,8 +14,8 @@ class IFloatingText {
 public:
     virtual ~IFloatingText() = default;
 
-    /// `term` is already localised. The remark follows `target`, or the previous one when that is null.
-    virtual void Show(const std::string& term, Engine::Transform* target) = 0;
+    /// The remark follows the locale, and `target`, or the previous one when that is null.
+    virtual void Show(const Engine::LocalizedString& term, Engine::Transform* target) = 0;
 
     /// A world point, which triggers set before they fire.
     Engine::Vector3 LastTapPosition;

@@ -23,6 +23,7 @@
 #include "ZView/Inventory/InventoryComponents.h"
 #include "ZView/Rooms/RoomManager.h"
 #include "ZView/Rooms/RotationHelpers.h"
+#include "support/Levels.h"
 #include "support/Walk.h"
 
 #include <map>
@@ -686,10 +687,11 @@ void PerformAndListen(Game& game, const Act& act, Inspector& inspector, std::str
 using Framing = testing::TestWithParam<Walk>;
 
 // After every act of the walk, each close-up that can be entered is seen from each of its spots as the view would put
-// the camera there, and each item in the bar whose model has changed is opened. A monolog lies over the picture too,
-// so what is on screen while one is said must show clear of it. In each close-up, every card and everything in it that
-// a finger can tap must also leave the top bar clear and the screen's edge too, and so must every card in each view of
-// its room, a card's face whole. Whatever awaits a tap there must be large enough for a finger.
+// the camera there, and each item in the bar whose model has changed is opened. An item is seen too wherever a zoom
+// comes to rest on it, in the middle of an act. A monolog lies over the picture too, so what is on screen while one is
+// said must show clear of it. In each close-up, every card and everything in it that a finger can tap must also leave
+// the top bar clear and the screen's edge too, and so must every card in each view of its room, a card's face whole.
+// Whatever awaits a tap there must be large enough for a finger.
 TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const Walk& walk = GetParam();
     Game game;
@@ -700,8 +702,15 @@ TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
     const std::vector<Act> acts = walk.Acts();
     const bool hasCloseups = !game.GetScene().FindComponents<CloseupObject>(Engine::Inactive::Include).empty();
     const bool hasRooms = !game.GetScene().FindComponents<OstrelScript::Room>().empty();
+    std::string during;
+    auto& display = game.Get<OstrelScript::Inventory::Item3dDisplay>("Item3dDisplay");
+    const Subscription zoomed = display.OnInTransitionChanged.Subscribe([&](bool isMoving) {
+        if (!isMoving && display.ZoomStatus() == OstrelScript::Inventory::Item3dZoomStatus::HasZoom)
+            inspector.Look(during + ", zoomed in", true);
+    });
     for (std::size_t act = 0; act < acts.size(); ++act) {
         const std::string when = fmt::format("after act {}", act);
+        during = fmt::format("during act {}", act);
         if (act > 0)
             PerformAndListen(game, acts[act - 1], inspector, when);
         inspector.Look(when);
@@ -727,5 +736,38 @@ TEST_P(Framing, ShowsEveryCloseupAndItemWholeClearOfTheControlsAndUnhidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Framing, testing::ValuesIn(Walks::All()), SceneName);
+
+// Each item that a level of the carousel lists, whether the level has a walk or not, shows whole and clear of its title
+// and the controls as it is opened from the bar, upright and in a wide window. What becomes of it later is for a walk.
+TEST(ItemFraming, EveryItemOfEveryLevelShowsClearOfItsTitleAsItIsOpened) {
+    for (const Level& level : ShippedCarousel().rooms) {
+        if (level.isVideo)
+            continue;
+        SCOPED_TRACE(level.scene);
+        Game game;
+        game.PlayLevel(level.scene);
+        ReadOn(game);
+        Inspector inspector(game, level.scene);
+        auto& inventory = game.Resolve<OstrelScript::Inventory::IInventorySubset>();
+        const auto& listed = game.Resolve<OstrelScript::Inventory::Scene3dItemList>().scene3dItems;
+        for (std::size_t index = 0; index < listed.size(); ++index) {
+            const auto& item = *listed[index].item;
+            // As a script gives it, without waking what waits for it to be used.
+            inventory.AddItemInstant(item);
+            game.Step(2);
+            for (const auto& [held, cell] : HeldItems(game)) {
+                if (held != static_cast<int>(index))
+                    continue;
+                Toggle(game, *cell, true);
+                inspector.Look(fmt::format("as {} is opened", item.Name()));
+                Toggle(game, *cell, false);
+            }
+            inventory.RemoveItem(item, true);
+            game.Step(2);
+        }
+        EXPECT_THAT(inspector.itemFaults.All(), testing::IsEmpty());
+        EXPECT_EQ(inspector.itemsSeen, 2 * listed.size());
+    }
+}
 
 }

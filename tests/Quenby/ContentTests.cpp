@@ -1,12 +1,17 @@
 #include "ContentChecker.h"
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Serialization/PlainJson.h"
 #include "OstrelScript/SceneGuid/IGuidRepository.h"
 #include "OstrelScript/ZScript/FieldMarkers.h"
 #include "OstrelScript/ZScript/ZScriptObject.h"
 
 #include <fmt/ranges.h>
+
+#include <regex>
 
 namespace {
 
@@ -197,6 +202,84 @@ TEST(Content, EveryMarkerIsOnAField) {
         CollectFields(*type.shape, fields);
     for (const auto& marked : OstrelScript::ZScript::MarkedFields())
         EXPECT_TRUE(fields.contains(std::string(marked.field))) << marked.field;
+}
+
+/// Lower case, and split at whatever is not a letter; any letter past ASCII counts as one.
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::u32string word;
+    for (char32_t letter : DecodeUtf8(text) + U' ') {
+        if (letter < 0x80 && !std::isalpha(static_cast<int>(letter))) {
+            if (!word.empty())
+                words.push_back(EncodeUtf8(std::exchange(word, {})));
+            continue;
+        }
+        const bool isCapital = (letter >= U'A' && letter <= U'Z') || (letter >= U'А' && letter <= U'Я');
+        word += isCapital ? letter + 32 : letter == U'Ё' ? U'ё' : letter;
+    }
+    return words;
+}
+
+// A line that gives a person's name and calling together, "Tobin, cartographer.", gives both as the album does, so
+// that nobody is called two ways in one language.
+TEST(Content, EachPersonOfTheAlbumIsNamedAndCalledAsTheAlbumSays) {
+    Game game;
+    const Assets shipped(game.Resolve<TypeRegistry>(), game.Resolve<Folders>().content);
+    using Table = std::map<std::string, std::string>;
+    // The album's friends name their terms, as "levelSelect/keeper"; the achievement for their cards is their calling.
+    std::vector<std::string> people;
+    const std::string album = shipped.ReadFile("ui/levelSelect/album.json");
+    const std::regex friendName(R"re("name": "levelSelect/(\w+)")re");
+    for (auto found = std::sregex_iterator(album.begin(), album.end(), friendName); found != std::sregex_iterator();
+         ++found)
+        people.push_back((*found)[1]);
+    ASSERT_GE(people.size(), 2u);
+
+    const std::regex introduction(R"(([^\s,.!?]+)(?: here)?, (?:the )?([^\s,.!?]+)(?=[.!?]|$))");
+    int introductions = 0;
+    for (const Locale& locale : game.Resolve<Localization>().AvailableLocales()) {
+        const auto table = [&](const std::string& name) {
+            return PlainJson::Read<Table>(shipped.ReadFile(fmt::format("strings/{}/{}.json", locale.code, name)));
+        };
+        struct Person {
+            std::set<std::string> names;
+            std::set<std::string> calling;
+        };
+        std::map<std::string, Person> cards;
+        for (const std::string& person : people) {
+            Person& card = cards[person];
+            for (const std::string& word : WordsOf(table("services").at(person + "Cards")))
+                card.calling.insert(word);
+            card.calling.erase("the");
+            for (const std::string& word : WordsOf(table("levelSelect").at(person)))
+                if (word != "the" && !card.calling.contains(word))
+                    card.names.insert(word);
+        }
+        const auto whose = [&](const std::string& text, std::set<std::string> Person::* part) {
+            const std::vector<std::string> words = WordsOf(text);
+            std::set<std::string> found;
+            if (words.size() != 1)
+                return found;
+            const std::string& word = words.front();
+            for (const auto& [person, card] : cards)
+                if ((card.*part).contains(word))
+                    found.insert(person);
+            return found;
+        };
+        for (const std::string& file : shipped.ListFiles(fmt::format("strings/{}", locale.code))) {
+            for (const auto& [term, line] : PlainJson::Read<Table>(shipped.ReadFile(file))) {
+                for (auto found = std::sregex_iterator(line.begin(), line.end(), introduction);
+                     found != std::sregex_iterator(); ++found) {
+                    const auto byName = whose((*found)[1].str(), &Person::names);
+                    const auto byCalling = whose((*found)[2].str(), &Person::calling);
+                    introductions += !byName.empty();
+                    if (!byName.empty() || !byCalling.empty())
+                        EXPECT_EQ(byName, byCalling) << file << ": " << term << ": " << (*found)[0];
+                }
+            }
+        }
+    }
+    EXPECT_GT(introductions, 0);
 }
 
 }

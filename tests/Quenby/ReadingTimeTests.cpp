@@ -44,7 +44,7 @@ public:
 
     Sighting Watch(Kind kind, const LocalizedString& line, float frameTime) {
         const std::string text = game.Resolve<Localization>().Get(line);
-        const Shown shown = kind == Kind::Monolog ? ShowMonolog(line, text) : ShowRemark(text);
+        const Shown shown = kind == Kind::Monolog ? ShowMonolog(line, text) : ShowRemark(line, text);
         Sighting seen;
         for (float time = 0; time < 30 && seen.gone < 0;) {
             game.Step(1, frameTime);
@@ -77,12 +77,12 @@ private:
                 }};
     }
 
-    Shown ShowRemark(const std::string& text) {
+    Shown ShowRemark(const LocalizedString& line, const std::string& text) {
         constexpr std::string_view holder = "FloatingText/Anchor/Holder";
         auto& remarks = game.Resolve<OstrelScript::IFloatingText>();
         Transform& target = game.Object("Gear").GetTransform();
         remarks.LastTapPosition = target.Position();
-        remarks.Show(text, &target);
+        remarks.Show(line, &target);
         const SceneObject& bubble = game.Object(holder);
         const auto& group = game.Get<CanvasGroup>(holder);
         auto& label = game.Get<Engine::Text>(std::string(holder) + "/Text");

@@ -8,7 +8,7 @@ namespace Testing {
 
 class FakeFloatingText final : public OstrelScript::IFloatingText {
 public:
-    void Show(const std::string& term, Engine::Transform*) override { shown.push_back(term); }
+    void Show(const Engine::LocalizedString& term, Engine::Transform*) override { shown.push_back(term.ToString()); }
 
     std::vector<std::string> shown;
 };

@@ -22,8 +22,10 @@ using namespace Engine;
 using namespace OstrelScript::CloudSave;
 using namespace OstrelScript::Services;
 
-PlayerWorld::PlayerWorld(std::shared_ptr<MemoryFileSystem> disk, std::string_view objects)
-    : TestWorld({.registerTypes = Quenby::RegisterGameTypes, .disk = std::move(disk)}) {
+PlayerWorld::PlayerWorld(std::shared_ptr<MemoryFileSystem> disk, std::string_view objects, std::string systemLocale)
+    : TestWorld({.registerTypes = Quenby::RegisterGameTypes,
+                 .disk = std::move(disk),
+                 .systemLocale = std::move(systemLocale)}) {
     Load(objects, [](Container& container) {
         auto& assets = container.Resolve<Assets>();
         OstrelScript::BindAudio(container, assets.Load<AudioMixer>("audio/mixer"));

@@ -13,7 +13,8 @@ public:
     static constexpr const char* KeyFile = "/data/keys/SaveData01.dat.key";
     static constexpr const char* PreferencesFile = "/config/preferences.json";
 
-    explicit PlayerWorld(std::shared_ptr<MemoryFileSystem> disk = {}, std::string_view objects = "[]");
+    explicit PlayerWorld(std::shared_ptr<MemoryFileSystem> disk = {}, std::string_view objects = "[]",
+                         std::string systemLocale = Options().systemLocale);
 
     /// What the owners hold now; nothing is written.
     OstrelScript::CloudSave::SaveData Progress();

@@ -14,9 +14,18 @@ void TaskItemBehaviour::Describe(Engine::Type<TaskItemBehaviour>& type) {
     type.Field("taskText", &TaskItemBehaviour::taskText);
 }
 
+void TaskItemBehaviour::Construct(Engine::Localization& texts) {
+    localization = &texts;
+    localeChanged = texts.OnLocaleChanged.Subscribe([this] {
+        if (Owner().IsActiveSelf())
+            taskText->SetText(Say(shown));
+    });
+}
+
 void TaskItemBehaviour::ShowTask(const ITask& task, int siblingIndex) {
     Owner().SetActive(true);
-    taskText->SetText(MakeText(&task));
+    shown = WordsOf(task);
+    taskText->SetText(Say(shown));
     Owner().SetSiblingIndex(siblingIndex);
 }
 
@@ -26,12 +35,18 @@ void TaskItemBehaviour::ReturnToPool() {
 }
 
 std::string TaskItemBehaviour::MakeText(const ITask* task) const {
-    if (!task)
-        return "NO_TASK";
-    std::string text = task->Term().IsEmpty() ? task->TaskName() : localization->Get(task->Term());
-    if (const auto* counter = dynamic_cast<const CounterTask*>(task); counter && !counter->IsComplete())
-        text += fmt::format(" [{}/{}]", counter->count, counter->maxCount);
-    return text;
+    return task ? Say(WordsOf(*task)) : "NO_TASK";
+}
+
+TaskItemBehaviour::Words TaskItemBehaviour::WordsOf(const ITask& task) {
+    Words words{task.Term(), task.TaskName(), ""};
+    if (const auto* counter = dynamic_cast<const CounterTask*>(&task); counter && !counter->IsComplete())
+        words.count = fmt::format(" [{}/{}]", counter->count, counter->maxCount);
+    return words;
+}
+
+std::string TaskItemBehaviour::Say(const Words& words) const {
+    return (words.term.IsEmpty() ? words.name : localization->Get(words.term)) + words.count;
 }
 
 TaskItemBehaviour& TaskPool::Get() {

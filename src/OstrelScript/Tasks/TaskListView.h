@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "Engine/Scene/Component.h"
 
 #include <optional>
@@ -17,11 +18,11 @@ class ITask;
 class TaskPool;
 class TaskRepository;
 
-/// One line of the task panel.
+/// One line of the task panel. It follows the locale while it shows.
 class TaskItemBehaviour final : public Engine::Component {
 public:
     static void Describe(Engine::Type<TaskItemBehaviour>& type);
-    void Construct(Engine::Localization& texts) { localization = &texts; }
+    void Construct(Engine::Localization& texts);
 
     void ShowTask(const ITask& task, int siblingIndex);
     void Hide() { Owner().SetActive(false); }
@@ -31,9 +32,23 @@ public:
 private:
     friend class TaskPool;
 
+    /// What the line says, kept apart from any locale.
+    struct Words {
+        Engine::LocalizedString term;
+        /// Shown when there is no term.
+        std::string name;
+        /// The count of a counter task.
+        std::string count;
+    };
+
+    static Words WordsOf(const ITask& task);
+    std::string Say(const Words& words) const;
+
     Engine::Handle<Engine::Text> taskText;
     TaskPool* Pool = nullptr;
     Engine::Localization* localization = nullptr;
+    Words shown;
+    Engine::Subscription localeChanged;
 };
 
 /// Makes and reuses the lines of one template.

@@ -1,7 +1,6 @@
 #include "OstrelScript/Text/FloatingChoice.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Localization/Localization.h"
 #include "Engine/Reflection/Type.h"
 #include "Engine/UI/Layout/RectTransform.h"
 #include "Engine/UI/Widgets/Button.h"
@@ -16,9 +15,10 @@ void FloatingButton::Describe(Engine::Type<FloatingButton>& type) {
         .Field("layoutElement", &FloatingButton::layoutElement);
 }
 
-void FloatingButton::Setup(int index, FloatingChoiceAnimated& floatingChoice, const std::string& text) {
-    textObj->SetText(text);
+void FloatingButton::Setup(int index, FloatingChoiceAnimated& floatingChoice, const Engine::LocalizedString& text) {
+    textObj->SetTerm(text);
     layoutElement->SetPreferredWidth(textObj->PreferredWidth());
+    refit = textObj->OnTextChanged.Subscribe([this] { layoutElement->SetPreferredWidth(textObj->PreferredWidth()); });
     clicked = button->OnClick.Subscribe(
         [bubble = Engine::Handle<FloatingChoiceAnimated>(floatingChoice), index] { bubble->Choose(index); });
     button->SetInteractable(true);
@@ -52,7 +52,7 @@ void FloatingChoiceAnimated::ShowText(Engine::Transform* target, Triggers::Float
 
     for (std::size_t i = 0; i < floatingButtons.size(); ++i) {
         if (i < choices.size())
-            floatingButtons[i]->Setup(static_cast<int>(i), *this, localization->Get(choices[i].term));
+            floatingButtons[i]->Setup(static_cast<int>(i), *this, choices[i].term);
         else
             floatingButtons[i]->Hide();
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "OstrelScript/Text/Bubble.h"
 
 namespace Engine {
 class Button;
 class LayoutElement;
-class Localization;
 class Text;
 }
 
@@ -22,8 +22,8 @@ class FloatingButton final : public Engine::Component {
 public:
     static void Describe(Engine::Type<FloatingButton>& type);
 
-    /// Shows it as that choice of the bubble.
-    void Setup(int index, FloatingChoiceAnimated& floatingChoice, const std::string& text);
+    /// Shows it as that choice of the bubble, in the selected locale and any that is selected later.
+    void Setup(int index, FloatingChoiceAnimated& floatingChoice, const Engine::LocalizedString& text);
     void Show() { Owner().SetActive(true); }
     void Hide() { Owner().SetActive(false); }
     void Disable();
@@ -33,13 +33,13 @@ private:
     Engine::Handle<Engine::Button> button;
     Engine::Handle<Engine::LayoutElement> layoutElement;
     Engine::Subscription clicked;
+    Engine::Subscription refit;
 };
 
 /// The bubble with a button for each choice of a trigger. It stays until one is pressed.
 class FloatingChoiceAnimated final : public AnimatedBubble {
 public:
     static void Describe(Engine::Type<FloatingChoiceAnimated>& type);
-    void Construct(Engine::Localization& texts) { localization = &texts; }
 
     void Initialize(const TextSettings& settings, const CameraView::CameraSelector& cameraSelector);
     /// Choices for which it has no button are left out, with a logged error.
@@ -54,7 +54,6 @@ private:
     Engine::Handle<Engine::SceneObject> bgPanel;
     std::vector<Engine::Handle<FloatingButton>> floatingButtons;
     Engine::Handle<Triggers::FloatingChoiceTrigger> choiceTrigger;
-    Engine::Localization* localization = nullptr;
 };
 
 }

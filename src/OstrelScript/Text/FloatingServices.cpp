@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/Utf8.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
 #include "OstrelScript/SceneGuid/IGuidRepository.h"
 #include "OstrelScript/Text/FloatingChoice.h"
@@ -12,8 +13,8 @@ namespace OstrelScript::Text {
 
 FloatingTextService::FloatingTextService(Services::InitService& initService,
                                          const CameraView::CameraSelector& cameraSelector, const TextSettings& settings,
-                                         Engine::Scene& scene)
-    : cameraSelector(cameraSelector), settings(settings), scene(scene) {
+                                         Engine::Scene& scene, Engine::Localization& localization)
+    : cameraSelector(cameraSelector), settings(settings), scene(scene), localization(localization) {
     initService.Register(*this);
 }
 
@@ -27,8 +28,8 @@ float FloatingTextService::CalculateDuration(const std::string& text) const {
                     settings.showTimePerCharacter * static_cast<float>(Engine::Utf16Length(text)));
 }
 
-void FloatingTextService::Show(const std::string& term, Engine::Transform* target) {
-    floatingTextUI->ShowText(term, CalculateDuration(term), target, LastTapPosition);
+void FloatingTextService::Show(const Engine::LocalizedString& term, Engine::Transform* target) {
+    floatingTextUI->ShowText(term, CalculateDuration(localization.Get(term)), target, LastTapPosition);
 }
 
 FloatingChoiceService::FloatingChoiceService(Services::InitService& initService,

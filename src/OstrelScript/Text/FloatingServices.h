@@ -7,6 +7,7 @@
 #include "OstrelScript/Services/InitService.h"
 
 namespace Engine {
+class Localization;
 class Scene;
 }
 
@@ -24,17 +25,18 @@ struct TextSettings;
 class FloatingTextService final : public IFloatingText, public IInit {
 public:
     FloatingTextService(Services::InitService& initService, const CameraView::CameraSelector& cameraSelector,
-                        const TextSettings& settings, Engine::Scene& scene);
+                        const TextSettings& settings, Engine::Scene& scene, Engine::Localization& localization);
     void Init() override;
 
     /// In seconds.
     float CalculateDuration(const std::string& text) const;
-    void Show(const std::string& term, Engine::Transform* target) override;
+    void Show(const Engine::LocalizedString& term, Engine::Transform* target) override;
 
 private:
     const CameraView::CameraSelector& cameraSelector;
     const TextSettings& settings;
     Engine::Scene& scene;
+    Engine::Localization& localization;
     Engine::Handle<IFloatingTextUI> floatingTextUI;
 };
 

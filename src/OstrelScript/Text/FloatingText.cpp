@@ -19,9 +19,9 @@ void FloatingText::Initialize(const TextSettings& settings, const CameraView::Ca
     SetUpFollowing(settings, cameraSelector);
 }
 
-void FloatingText::ShowText(const std::string& text, float duration, Engine::Transform* target,
+void FloatingText::ShowText(const Engine::LocalizedString& text, float duration, Engine::Transform* target,
                             const Engine::Vector3& worldPosition) {
-    textObj->SetText(text);
+    textObj->SetTerm(text);
     followOnCanvas->SetObject(target, worldPosition);
     StopRoutine(showRoutine);
     showRoutine = StartRoutine(Show(duration));
@@ -62,14 +62,13 @@ void FloatingTextAnimated::Initialize(const TextSettings& settings, const Camera
     textSettings = settings;
     holder->SetActive(false);
     SetUpFollowing(settings, cameraSelector);
+    refit = textObj->OnTextChanged.Subscribe([this] { FitWidth(); });
 }
 
-void FloatingTextAnimated::ShowText(const std::string& text, float duration, Engine::Transform* target,
+void FloatingTextAnimated::ShowText(const Engine::LocalizedString& text, float duration, Engine::Transform* target,
                                     const Engine::Vector3& worldPosition) {
-    textObj->SetText(text);
-    const float width = textObj->PreferredWidth();
-    Engine::Log::Info("PreferedWidth: {}", width);
-    textLayoutElement->SetPreferredWidth(std::min(width, textSettings->maxLineLength));
+    textObj->SetTerm(text);
+    FitWidth();
     Appear(target, worldPosition);
     StopRoutine(delayRoutine);
     delayRoutine = StartRoutine(HideAfter(duration));
@@ -78,6 +77,12 @@ void FloatingTextAnimated::ShowText(const std::string& text, float duration, Eng
 void FloatingTextAnimated::Hide() {
     StopRoutine(delayRoutine);
     AnimatedBubble::Hide();
+}
+
+void FloatingTextAnimated::FitWidth() {
+    const float width = textObj->PreferredWidth();
+    Engine::Log::Info("PreferedWidth: {}", width);
+    textLayoutElement->SetPreferredWidth(std::min(width, textSettings->maxLineLength));
 }
 
 Engine::Routine FloatingTextAnimated::HideAfter(float duration) {

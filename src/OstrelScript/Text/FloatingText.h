@@ -17,7 +17,7 @@ public:
     static void Describe(Engine::Type<FloatingText>& type);
 
     void Initialize(const TextSettings& settings, const CameraView::CameraSelector& cameraSelector) override;
-    void ShowText(const std::string& text, float duration, Engine::Transform* target,
+    void ShowText(const Engine::LocalizedString& text, float duration, Engine::Transform* target,
                   const Engine::Vector3& worldPosition) override;
     void Hide() override;
 
@@ -37,16 +37,18 @@ public:
     static void Describe(Engine::Type<FloatingTextAnimated>& type);
 
     void Initialize(const TextSettings& settings, const CameraView::CameraSelector& cameraSelector) override;
-    void ShowText(const std::string& text, float duration, Engine::Transform* target,
+    void ShowText(const Engine::LocalizedString& text, float duration, Engine::Transform* target,
                   const Engine::Vector3& worldPosition) override;
     void HideAnimate() { Disappear(); }
     void Hide() override;
 
 private:
     Engine::Routine HideAfter(float duration);
+    void FitWidth();
 
     Engine::Handle<Engine::Text> textObj;
     Engine::Handle<Engine::LayoutElement> textLayoutElement;
+    Engine::Subscription refit;
     Engine::RoutineId delayRoutine;
     Engine::Handle<const TextSettings> textSettings;
 };

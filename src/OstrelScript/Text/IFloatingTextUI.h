@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Localization/LocalizedString.h"
 #include "OstrelScript/UI/FollowOnCanvas.h"
 
 namespace OstrelScript::Text {
@@ -10,8 +11,9 @@ struct TextSettings;
 class IFloatingTextUI : public virtual IVisibility {
 public:
     virtual void Initialize(const TextSettings& settings, const CameraView::CameraSelector& cameraSelector) = 0;
-    /// Replaces what is showing. It stays for `duration` seconds at `worldPosition`, and moves with `target`.
-    virtual void ShowText(const std::string& text, float duration, Engine::Transform* target,
+    /// Replaces what is showing, and follows the locale. It stays for `duration` seconds at `worldPosition`, and moves
+    /// with `target`.
+    virtual void ShowText(const Engine::LocalizedString& text, float duration, Engine::Transform* target,
                           const Engine::Vector3& worldPosition) = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "OstrelScript/Triggers/ItemTrigger.h"
 
-#include "Engine/Localization/Localization.h"
 #include "Engine/Reflection/Type.h"
 #include "OstrelScript/IFloatingText.h"
 #include "OstrelScript/Inventory/IInventorySubset.h"
@@ -44,11 +43,9 @@ void ItemTrigger::Describe(Engine::Type<ItemTrigger>& type) {
 void ItemTrigger::Construct(Services::InitService& initService, IFloatingText& floatingTextService,
                             Inventory::IInventorySubset& inventoryBar, Services::GlobalInputLock& globalInputLock,
                             IFloatingChoice& floatingChoiceService, Overrides::TapInputOverride& tapOverride,
-                            Overrides::ItemUseOverride& useOverride, PlayRecorder::IPlayRecorder& recorder,
-                            Engine::Localization& texts) {
+                            Overrides::ItemUseOverride& useOverride, PlayRecorder::IPlayRecorder& recorder) {
     inventory = &inventoryBar;
     itemUseOverride = &useOverride;
-    localization = &texts;
     GuardedTrigger::Construct(initService, floatingTextService, floatingChoiceService, globalInputLock, tapOverride,
                               recorder);
 }
@@ -98,7 +95,7 @@ std::string ItemTrigger::ItemsDescription() const {
 }
 
 void ItemTrigger::ShowText(const Engine::LocalizedString& term) {
-    Remarks().Show(localization->Get(term), &GetTransform());
+    Remarks().Show(term, &GetTransform());
 }
 
 const TriggerItem* ItemTrigger::Find(const InventoryItem& item) const {

@@ -3,10 +3,6 @@
 #include "OstrelScript/Inventory/InventoryItem.h"
 #include "OstrelScript/Triggers/TouchTrigger.h"
 
-namespace Engine {
-class Localization;
-}
-
 namespace OstrelScript::Inventory {
 class IInventorySubset;
 }
@@ -39,8 +35,7 @@ public:
     void Construct(Services::InitService& initService, IFloatingText& floatingTextService,
                    Inventory::IInventorySubset& inventoryBar, Services::GlobalInputLock& globalInputLock,
                    IFloatingChoice& floatingChoiceService, Overrides::TapInputOverride& tapOverride,
-                   Overrides::ItemUseOverride& useOverride, PlayRecorder::IPlayRecorder& recorder,
-                   Engine::Localization& texts);
+                   Overrides::ItemUseOverride& useOverride, PlayRecorder::IPlayRecorder& recorder);
 
     TriggerType GetTriggerType() const override { return TriggerType::ItemTrigger; }
 
@@ -70,7 +65,6 @@ private:
 
     Inventory::IInventorySubset* inventory = nullptr;
     Overrides::ItemUseOverride* itemUseOverride = nullptr;
-    Engine::Localization* localization = nullptr;
 };
 
 }

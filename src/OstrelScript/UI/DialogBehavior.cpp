@@ -3,7 +3,6 @@
 #include "Engine/Animation/AnimationPlayer.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Graphics/Texture.h"
-#include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Widgets/Text.h"
 #include "Engine/UI/Widgets/UIImage.h"
@@ -41,13 +40,11 @@ void DialogBehavior::Describe(Engine::Type<DialogBehavior>& type) {
 
 void DialogBehavior::Construct(Services::UpdateService& updateService, const Text::TextSettings& settings,
                                DialogBackButton& sharedBackButton, Overrides::IOverridesManager& overrides,
-                               PlayRecorder::IPlayRecorder& recorder, IGuidRepository& guids,
-                               Engine::Localization& texts) {
+                               PlayRecorder::IPlayRecorder& recorder, IGuidRepository& guids) {
     textSettings = &settings;
     backButton = &sharedBackButton;
     overrideManager = &overrides;
     playRecorder = &recorder;
-    localization = &texts;
     textTyper = MakeTyper();
     updateService.Register(*this);
     backButton->Add(*this);
@@ -103,8 +100,7 @@ void DialogBehavior::ShowPage() {
         PlayAnimation(page.isRightCharacter ? appearRight : appearLeft);
     }
 
-    text = localization->Get(page.term);
-    textTyper.Type(text);
+    textTyper.Type(page.term);
     nextButton->SetActive(false);
     closeButton->SetActive(false);
     Owner().SetActive(true);

@@ -41,8 +41,7 @@ public:
     static void Describe(Engine::Type<DialogBehavior>& type);
     void Construct(Services::UpdateService& updateService, const Text::TextSettings& settings,
                    DialogBackButton& sharedBackButton, Overrides::IOverridesManager& overrides,
-                   PlayRecorder::IPlayRecorder& recorder, SceneGuid::IGuidRepository& guids,
-                   Engine::Localization& texts);
+                   PlayRecorder::IPlayRecorder& recorder, SceneGuid::IGuidRepository& guids);
 
     /// Replaces the pages of an open dialog. Throws when there is no page at the index.
     void Show(std::vector<DialogData> pages, int startIndex);
@@ -85,8 +84,6 @@ protected:
     Engine::Handle<Engine::AnimationPlayer> animationPlayer;
     Engine::Handle<Engine::Text> dialogText;
     const Text::TextSettings* textSettings = nullptr;
-    /// That of the current page.
-    std::string text;
 
 private:
     virtual SaveIdentity Identity() const;
@@ -119,7 +116,6 @@ private:
     DialogBackButton* backButton = nullptr;
     Overrides::IOverridesManager* overrideManager = nullptr;
     PlayRecorder::IPlayRecorder* playRecorder = nullptr;
-    Engine::Localization* localization = nullptr;
 };
 
 /// The one entry of the back stack that dialog and monolog share. It leads to the first of them that is open.

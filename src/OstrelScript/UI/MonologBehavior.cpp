@@ -5,6 +5,7 @@
 #include "Engine/Core/Utf8.h"
 #include "Engine/Reflection/Type.h"
 #include "Engine/UI/Layout/RectTransform.h"
+#include "Engine/UI/Widgets/Text.h"
 #include "OstrelScript/Text/TextSettings.h"
 
 namespace OstrelScript::UI {
@@ -24,8 +25,12 @@ void PanelSizerBehaviour::SetSize(const std::string& text) {
 void MonologBehavior::ShowMonolog(const DialogData& monolog, int startIndex) {
     Engine::Log::Info("DialogBehaviour Show Monolog");
     Open({monolog}, startIndex);
-    if (auto* sizer = GetComponent<PanelSizerBehaviour>())
-        sizer->SetSize(text);
+    if (auto* sizer = GetComponent<PanelSizerBehaviour>()) {
+        sizer->SetSize(dialogText->GetText());
+        // The line follows the locale, and the panel follows the line.
+        resized = dialogText->OnTextChanged.Subscribe(
+            [this, sizer = Engine::Handle<PanelSizerBehaviour>(*sizer)] { sizer->SetSize(dialogText->GetText()); });
+    }
     duration = textSettings->monologDuration;
 }
 

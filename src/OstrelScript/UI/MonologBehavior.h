@@ -41,6 +41,7 @@ private:
 
     /// The seconds left.
     float duration = 0;
+    Engine::Subscription resized;
 };
 
 }

@@ -1,29 +1,29 @@
 #include "OstrelScript/UI/TextTyper.h"
 
-#include "Engine/Localization/Localization.h"
 #include "Engine/Reflection/Type.h"
 #include "Engine/UI/Widgets/Text.h"
 #include "OstrelScript/Text/TextSettings.h"
 
 namespace OstrelScript::UI {
 
-void TextTyper::Type(const std::string& text) {
-    Engine::Log::Info("TypeText - {}", text);
+void TextTyper::Type(const Engine::LocalizedString& text) {
     elapsed = 0;
-    typedText->SetText(text);
+    typedText->SetTerm(text);
+    Engine::Log::Info("TypeText - {}", typedText->GetText());
     typedText->SetVisibleCharacters(0);
     isEnabled = true;
 }
 
 void TextTyper::Finish() {
-    typedText->SetVisibleCharacters(typedText->CharacterCount());
+    // All of them rather than a count, which another locale's text could outgrow.
+    typedText->SetVisibleCharacters(Engine::Text::AllCharacters);
     isEnabled = false;
 }
 
 void TextTyper::UpdateTick(float dt) {
     const int count = typedText->CharacterCount();
     if (typedText->VisibleCharacters() >= count) {
-        isEnabled = false;
+        Finish();
         return;
     }
     elapsed += dt;
@@ -37,8 +37,7 @@ void TextTyperBehavior::Describe(Engine::Type<TextTyperBehavior>& type) {
         .Field("textSettings", &TextTyperBehavior::textSettings);
 }
 
-void TextTyperBehavior::Construct(Services::UpdateService& updateService, Engine::Localization& texts) {
-    localization = &texts;
+void TextTyperBehavior::Construct(Services::UpdateService& updateService) {
     textTyper = {dialogText, textSettings->typingSpeed, textSettings->typingDelay};
     updateService.Register(*this);
 }
@@ -50,7 +49,7 @@ void TextTyperBehavior::UpdateTick(float dt) {
 
 Engine::Routine TextTyperBehavior::TypeNextFrame() {
     co_await Engine::NextFrame{};
-    textTyper.Type(localization->Get(text));
+    textTyper.Type(text);
 }
 
 }

@@ -5,7 +5,6 @@
 #include "OstrelScript/Services/UpdateService.h"
 
 namespace Engine {
-class Localization;
 class Text;
 }
 
@@ -15,7 +14,7 @@ struct TextSettings;
 
 namespace OstrelScript::UI {
 
-/// Uncovers a text letter by letter. Its owner ticks it.
+/// Uncovers a text letter by letter. Its owner ticks it. The text follows the locale, typed or not.
 class TextTyper final : public IUpdateReceiver {
 public:
     TextTyper() = default;
@@ -23,7 +22,7 @@ public:
     TextTyper(Engine::Handle<Engine::Text> typedText, float typingSpeed, float typingDelay)
         : typedText(std::move(typedText)), typingSpeed(typingSpeed), typingDelay(typingDelay) {}
 
-    void Type(const std::string& text);
+    void Type(const Engine::LocalizedString& text);
     void Finish();
 
     /// Whether it is typing.
@@ -42,7 +41,7 @@ private:
 class TextTyperBehavior final : public Engine::Component, public IUpdateReceiver {
 public:
     static void Describe(Engine::Type<TextTyperBehavior>& type);
-    void Construct(Services::UpdateService& updateService, Engine::Localization& texts);
+    void Construct(Services::UpdateService& updateService);
 
     bool EnableUpdate() const override { return true; }
     void UpdateTick(float dt) override;
@@ -56,7 +55,6 @@ private:
     Engine::Handle<Engine::Text> dialogText;
     Engine::Handle<Text::TextSettings> textSettings;
     TextTyper textTyper;
-    Engine::Localization* localization = nullptr;
 };
 
 }

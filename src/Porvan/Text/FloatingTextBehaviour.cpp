@@ -42,12 +42,12 @@ void FloatingTextBehaviour::Initialize(const OstrelScript::Text::TextSettings&,
     Hide();
 }
 
-void FloatingTextBehaviour::ShowText(const std::string& text, float duration, Engine::Transform*,
+void FloatingTextBehaviour::ShowText(const Engine::LocalizedString& text, float duration, Engine::Transform*,
                                      const Vector3& worldPosition) {
     floatingPanel->Owner().SetActive(true);
     timeLeft = duration;
     Log::Info("Before SetText");
-    label->SetText(text);
+    label->SetTerm(text);
     Log::Info("Before SetPosition");
     // Asking for its rectangle lays the canvas out, which has to come before a move.
     floatingPanel->LocalRect();

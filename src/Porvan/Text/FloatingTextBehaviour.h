@@ -20,7 +20,7 @@ public:
 
     void Initialize(const OstrelScript::Text::TextSettings& settings,
                     const OstrelScript::CameraView::CameraSelector& cameras) override;
-    void ShowText(const std::string& text, float duration, Engine::Transform* target,
+    void ShowText(const Engine::LocalizedString& text, float duration, Engine::Transform* target,
                   const Engine::Vector3& worldPosition) override;
     bool IsShowing() const override;
     void Hide() override;

@@ -48,7 +48,7 @@ TEST_F(Widgets, AGroupKeepsOneToggleOn) {
     hand.Tap("High");
     hand.Tap("High");
     Get<Toggle>("Low").SetIsOnWithoutNotify(true);
-    EXPECT_THAT(changes, ElementsAre("Medium false", "High true"));
+    EXPECT_THAT(changes, ElementsAre("Medium false", "High true", "High true"));
     EXPECT_FALSE(Get<Toggle>("High").IsOn());
 }
 

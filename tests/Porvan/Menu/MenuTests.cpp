@@ -1,6 +1,10 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/UI/Layout/RectTransform.h"
+#include "Engine/UI/Widgets/Button.h"
 #include "Engine/UI/Widgets/UIImage.h"
 #include "MenuTest.h"
 #include "OstrelScript/Audio/AudioSourcesProvider.h"
@@ -53,6 +57,46 @@ TEST_F(MainMenuTest, TheBackKeyClosesThePanelOnTopAndQuitsOnlyFromTheBareMenu) {
 
     hand.Back();
     EXPECT_TRUE(game.App().IsQuitRequested());
+}
+
+// Each labelled button says its words whole, at the size that its row gives them all, and clear of its icon and of its
+// edges, in every language and window.
+TEST_F(MainMenuTest, TheLabelsAreSetAlikeAndClearOfTheirIconsAndEdges) {
+    constexpr float Room = 20;
+    VisitBareMenu();
+    for (const Engine::Locale& locale : Service<Engine::Localization>().AvailableLocales()) {
+        Service<Engine::Localization>().SelectLocale(locale.code);
+        for (const auto& [width, height] : {std::pair(540, 960), {1280, 720}}) {
+            game.Resolve<Engine::Screen>().Resize(width, height);
+            game.Step(2);
+            std::map<const Engine::SceneObject*, float> rowSizes;
+            for (const auto* button : game.Object("MainMenu").GetComponentsInChildren<Engine::Button>()) {
+                auto* label = button->GetComponent<Engine::Text>();
+                if (!label)
+                    continue;
+                const std::string where =
+                    fmt::format("{} in {} at {}x{}", button->Owner().Path(), locale.code, width, height);
+                const auto& rect = button->GetComponent<Engine::RectTransform>();
+                const float inner = rect->Size().x;
+                // Wider than its rectangle, it would shrink.
+                EXPECT_LE(label->PreferredWidth(), inner) << where;
+                // Where the words lie along the button, centred in what the padding leaves.
+                const Engine::Edges& padding = label->Padding();
+                const float words = label->PreferredWidth() - padding.Total().x;
+                const float left = padding.left + (inner - padding.Total().x - words) / 2;
+                EXPECT_GE(inner - (left + words), Room) << where;
+                if (const Engine::SceneObject* icon = button->Owner().Find("Icon")) {
+                    const Engine::Rect area = *Testing::ScreenRectOf(*rect);
+                    const Engine::Rect mark = *Testing::ScreenRectOf(icon->RequireComponent<Engine::RectTransform>());
+                    const float scale = area.Size().x / inner;
+                    EXPECT_GE(left - (mark.max.x - area.min.x) / scale, Room) << where;
+                }
+                const auto [size, isNew] = rowSizes.try_emplace(button->Owner().Parent(), label->FontSize());
+                EXPECT_EQ(size->second, label->FontSize()) << where;
+            }
+            EXPECT_FALSE(rowSizes.empty());
+        }
+    }
 }
 
 TEST_F(MainMenuTest, AchievementsNeedASignInWhichIsThenTriedAtLaterStartsAgain) {

@@ -107,7 +107,7 @@ TEST_F(SmallServicesTest, ThePlainRemarkMovesOntoTheScreenAndGoesAway) {
     const Engine::Transform& camera = game.Object("Main Camera").GetTransform();
     for (const auto [side, centre] : {std::pair{-1.0f, 300.0f}, {1.0f, 780.0f}, {0.0f, 540.0f}}) {
         remarks.LastTapPosition = camera.TransformPoint({side, 0, 4});
-        remarks.Show("Dust.", nullptr);
+        remarks.Show(Engine::LocalizedString::FromText("Dust."), nullptr);
         game.Step(2);
         EXPECT_NEAR(hand.CenterOf("FloatingPanel").x, centre, 0.5f);
     }

@@ -45,6 +45,7 @@ void Text::Replace(const std::string& value) {
     if (text != value) {
         text = value;
         Reshape();
+        OnTextChanged.Raise();
     }
 }
 

@@ -30,6 +30,7 @@ public:
     void SetTerm(const LocalizedString& value);
 
     float FontSize() const { return fontSize; }
+    const Edges& Padding() const { return padding; }
     void SetFontSize(float value) { Set(fontSize, value, Change::Layout); }
     void SetAlign(Alignment value) { Set(align, value, Change::Look); }
     /// Empty for the standard typeface.
@@ -46,6 +47,9 @@ public:
     float PreferredHeight(float width);
 
     static void Describe(Type<Text>& type);
+
+    /// Raised when what it shows is replaced, as it is for a term when another locale is selected.
+    Event<> OnTextChanged;
 
 private:
     friend class TextInput;

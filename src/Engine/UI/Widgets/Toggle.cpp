@@ -58,9 +58,16 @@ void Toggle::Show() {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
+    if (!Responds())
+        return;
     const ToggleGroup* own = Group();
-    if (Responds() && (!isOn || !own || own->allowSwitchOff))
+    if (isOn && own && !own->allowSwitchOff) {
+        // Still a choice: what was lit may have been lit for the player, and the tap makes it theirs.
+        onValueChanged.Invoke(true);
+        OnValueChanged.Raise(true);
+    } else {
         SetIsOn(!isOn);
+    }
 }
 
 void Toggle::Describe(Type<Toggle>& type) {

@@ -14,7 +14,8 @@ public:
 private:
     friend class Toggle;
 
-    /// Whether a click may switch the last one off.
+    /// Whether a click may switch the last one off. Without that, a click on the one that is on tells its handlers
+    /// that it is on again.
     bool allowSwitchOff = false;
 };
 

@@ -1,7 +1,6 @@
 #include "OstrelScript/Instructions/Text/Types.h"
 
 #include "Engine/Core/Random.h"
-#include "Engine/Localization/Localization.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "OstrelScript/IFloatingChoice.h"
 #include "OstrelScript/IFloatingText.h"
@@ -112,15 +111,13 @@ struct TextFloatingShow final : Definition<TextFloatingShow, class TextFloatingS
 
 class TextFloatingShowInstruction final : public Delayed<TextFloatingShow> {
 public:
-    TextFloatingShowInstruction(const TextFloatingShow& definition, IFloatingText& floatingText,
-                                Engine::Localization& localization)
-        : Delayed(definition, definition.delay), floatingText(floatingText), localization(localization) {}
+    TextFloatingShowInstruction(const TextFloatingShow& definition, IFloatingText& floatingText)
+        : Delayed(definition, definition.delay), floatingText(floatingText) {}
 
-    void DelayedStart() override { floatingText.Show(localization.Get(data.term), data.target.Get()); }
+    void DelayedStart() override { floatingText.Show(data.term, data.target.Get()); }
 
 private:
     IFloatingText& floatingText;
-    Engine::Localization& localization;
 };
 
 /// Shows nothing when it has no terms.
@@ -139,20 +136,16 @@ struct TextFloatingShowRandom final : Definition<TextFloatingShowRandom, class T
 class TextFloatingShowRandomInstruction final : public Delayed<TextFloatingShowRandom> {
 public:
     TextFloatingShowRandomInstruction(const TextFloatingShowRandom& definition, IFloatingText& floatingText,
-                                      Engine::Localization& localization, Engine::Random& random)
-        : Delayed(definition, definition.delay),
-          floatingText(floatingText),
-          localization(localization),
-          random(random) {}
+                                      Engine::Random& random)
+        : Delayed(definition, definition.delay), floatingText(floatingText), random(random) {}
 
     void DelayedStart() override {
         if (!data.termList.empty())
-            floatingText.Show(localization.Get(PickTerm(data.termList, random)), data.target.Get());
+            floatingText.Show(PickTerm(data.termList, random), data.target.Get());
     }
 
 private:
     IFloatingText& floatingText;
-    Engine::Localization& localization;
     Engine::Random& random;
 };
 
