@@ -91,8 +91,10 @@ void RunSteps(Preview& preview, Arguments& arguments) {
         const auto numbers = ParseNumbers<2>(word);
         return numbers ? *numbers : preview.PointOf(word);
     };
+    // Switching what does not show changes nothing in the picture.
     const auto setActive = [&](bool active) {
-        preview.Find(arguments.Word()).SetActive(active);
+        const std::string path = arguments.Word();
+        (active ? preview.FindHeld(path) : preview.FindShown(path)).SetActive(active);
         preview.Step(1);
     };
     const std::map<std::string, std::function<void()>> steps = {
