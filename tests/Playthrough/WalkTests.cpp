@@ -13,6 +13,25 @@ auto Progress(Game& game) {
                       save.achievementData.collectables, save.openedLevels);
 }
 
+// The cases of a walk are those of the carousel's levels, so a walk whose scene is misspelt or renamed would be
+// left out without a word, and its level never played.
+TEST(Walks, AreEachOfOneLevelOfTheCarousel) {
+    std::vector<std::string> scenes;
+    for (const auto& level : ShippedCarousel().rooms)
+        scenes.push_back(level.scene);
+    std::vector<std::string> walked, strays, twice;
+    for (const Walk& walk : Walks::Written()) {
+        if (std::ranges::find(scenes, walk.scene) == scenes.end())
+            strays.push_back(walk.scene);
+        if (std::ranges::find(walked, walk.scene) != walked.end())
+            twice.push_back(walk.scene);
+        walked.push_back(walk.scene);
+    }
+    EXPECT_THAT(strays, testing::IsEmpty())
+        << "walks of scenes that the carousel lacks; it has " << testing::PrintToString(scenes);
+    EXPECT_THAT(twice, testing::IsEmpty()) << "scenes with two walks";
+}
+
 using Level = testing::TestWithParam<Walk>;
 
 TEST_P(Level, IsPlayedToItsEndWithTheRightHintAtEveryStep) {

@@ -94,12 +94,18 @@ std::vector<Walk> OfLevels(bool withFilms) {
     } catch (const Engine::Error&) {
         // Cases are listed before any test runs. A carousel that cannot be read fails the tests that read it, and
         // hides no walk's own tests.
-        for (Walk (*walk)() : Known)
-            walks.push_back(walk());
+        walks = Written();
     }
     return walks;
 }
 
+}
+
+std::vector<Walk> Written() {
+    std::vector<Walk> walks;
+    for (Walk (*walk)() : Known)
+        walks.push_back(walk());
+    return walks;
 }
 
 std::optional<Walk> Find(std::string_view scene) {

@@ -44,6 +44,8 @@ Walk MapRoom();
 Walk Comet();
 Walk Glasshouse();
 
+/// Every walk that is written, whether or not a level of the carousel has its scene.
+std::vector<Walk> Written();
 /// Those of the game's levels that have one, in the order of the carousel.
 std::vector<Walk> All();
 /// Those of `All` whose levels leave a save, which all but the films do.

@@ -21,8 +21,11 @@ TARGET is "game", the name of a scene, or a .json file that holds a scene or a t
 Without a step that writes a picture, the last step is "shot preview.png".
 
   --size WxH        of the window; 540x960
-  --data FOLDER     keeps saves and preferences there; else they are thrown away
+  --data FOLDER     keeps the player's save and preferences there; else they are thrown away
   --content FOLDER  looks there before content/
+
+A level is saved when it is left through its menu or the game is paused, and the preview ends with no pause: it keeps
+no progress in a level that its steps do not leave, even with --data.
 
   frames N, wait SECONDS
   tap POINT, press POINT, move POINT, release, drag POINT POINT
@@ -31,7 +34,9 @@ Without a step that writes a picture, the last step is "shot preview.png".
   size WxH, quality 0..7, look X,Y,Z X,Y,Z (from, at), orbit YAW,PITCH (fits all shapes)
   shot FILE, icon FILE SIDE (the camera's view on a transparent square)
 
-A POINT is X,Y in pixels from the top left of the picture, or an OBJECT. An OBJECT is the end of its path, "Menu/Play".
+A POINT is X,Y in pixels from the top left of the picture, or an OBJECT. An OBJECT is the end of its path, "Menu/Play",
+and must be active, with all that holds it; "on" wants only what holds it active. A drag lasts a quarter of a second:
+sideways across more than a twentieth of the picture's short side it turns the room one view, across half of it two.
 )";
 
 constexpr int DragFrames = 12;
@@ -91,8 +96,10 @@ void RunSteps(Preview& preview, Arguments& arguments) {
         const auto numbers = ParseNumbers<2>(word);
         return numbers ? *numbers : preview.PointOf(word);
     };
+    // Switching what does not show changes nothing in the picture.
     const auto setActive = [&](bool active) {
-        preview.Find(arguments.Word()).SetActive(active);
+        const std::string path = arguments.Word();
+        (active ? preview.FindHeld(path) : preview.FindShown(path)).SetActive(active);
         preview.Step(1);
     };
     const std::map<std::string, std::function<void()>> steps = {

@@ -148,8 +148,25 @@ SceneObject& Preview::Find(const std::string& path) {
     return active == found.end() ? *found.front() : **active;
 }
 
+SceneObject& Preview::FindHeld(const std::string& path) {
+    SceneObject& object = Find(path);
+    for (const SceneObject* owner = object.Parent(); owner; owner = owner->Parent()) {
+        if (!owner->IsActiveSelf())
+            throw Error("\"{}\" is not shown: \"{}\", which holds it, is not active", path, owner->Path());
+    }
+    return object;
+}
+
+SceneObject& Preview::FindShown(const std::string& path) {
+    SceneObject& object = FindHeld(path);
+    if (!object.IsActiveSelf())
+        throw Error("\"{}\" is not active", path);
+    return object;
+}
+
 Vector2 Preview::PointOf(const std::string& path) {
-    const SceneObject& object = Find(path);
+    // A point where a hidden object would be touches whatever lies there instead.
+    const SceneObject& object = FindShown(path);
     Vector2 point;
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         const Canvas* canvas = object.GetComponentInParent<Canvas>();

@@ -35,7 +35,11 @@ public:
 
     /// The first object whose path ends so, an active one if there is any.
     Engine::SceneObject& Find(const std::string& path);
-    /// Where the middle of an object shows.
+    /// As `Find`, and the objects that hold it are active, so that what is done to it shows.
+    Engine::SceneObject& FindHeld(const std::string& path);
+    /// As `FindHeld`, and the object is active itself.
+    Engine::SceneObject& FindShown(const std::string& path);
+    /// Where the middle of an object that shows is.
     Engine::Vector2 PointOf(const std::string& path);
 
     /// Turns the camera about the shapes of the scene until they just fit.

@@ -1,5 +1,6 @@
 #include "OstrelScript/ITransitionMonitor.h"
 #include "OstrelScript/Puzzle/Swapper/SwapperBehaviour.h"
+#include "OstrelScript/Variables/MonoVariable.h"
 #include "support/Walk.h"
 
 namespace {
@@ -8,15 +9,21 @@ using namespace Testing;
 using OstrelScript::Puzzle::Swapper::SwapperBehaviour;
 using OstrelScript::Puzzle::Swapper::SwapperState;
 
-// The board starts as 1, 0 and a slot that the key turns into piece 2.
+// The board starts as 1, 0 and a slot that the key turns into piece 2. "Told" counts the firings of `tapped`.
 constexpr const char* Scene = R"({ "objects": [
   { "$template": "level/level", "$overrides": { "installer": { "startRoom": { "$ref": "room" },
     "rooms": [ { "$ref": "room" } ], "scene3dItemList": { "scene3dItems": [ { "item": { "$asset": "twoRooms/key" } } ] } } } },
   { "$id": "room", "$template": "furniture/room", "components": [ { "$type": "ZScriptObject", "$guid": "gift",
     "script": [ { "$type": "InventoryAdd", "Item": { "$asset": "twoRooms/key" }, "isInstant": true } ] } ] },
-  { "name": "Board", "$template": "mechanics/swapper", "position": [0, 1.5, 1.8], "scale": 3,
+  { "name": "Board", "$id": "board", "$template": "mechanics/swapper", "position": [0, 1.5, 1.8], "scale": 3,
     "$overrides": { "puzzle": { "settings": { "selectSpeed": 6, "moveSpeed": 0.5, "itemInsertDelay": 0.2 } } },
     "children": [
+      { "name": "Told", "components": [ { "$type": "MonoVariableInt", "$id": "told", "$guid": "told" },
+        { "$type": "ZScriptObject", "$guid": "tell", "enableFlags": "Always", "script": [
+          { "$type": "Label", "LabelName": "tell" },
+          { "$type": "WaitForTrigger", "Trigger": { "$ref": "board/tapped" } },
+          { "$type": "ChangeInt", "variable": { "$ref": "told" }, "changeType": "Inc" },
+          { "$type": "GotoLabel", "LabelName": "tell" } ] } ] },
       { "name": "One", "$template": "mechanics/swapperPiece", "position": [-0.3, 0, 0],
         "$with": { "index": 1, "depth": "NoCloseup" } },
       { "name": "Zero", "$template": "mechanics/swapperPiece", "$with": { "depth": "NoCloseup" } },
@@ -58,6 +65,44 @@ TEST(SwapperSlot, WaitsForItsItemAcrossSavesAndThenIsAPiece) {
     EXPECT_TRUE(third.Object("Inserted").IsActiveSelf());
     Do(third, {Tap("Slot"), Tap("One"), Tap("One"), Tap("Zero")});
     EXPECT_EQ(board.Machine().State(), SwapperState::Win);
+}
+
+// The room says how the puzzle is played at the first tap that does something, not at one that the puzzle ignores.
+TEST(SwapperSlot, TellsOfEachTapThatItActsOn) {
+    using namespace Walks;
+    const Act key = Use("twoRooms/key", "Slot");
+    // Taps two pieces, and a third once they have lifted and are being swapped.
+    const auto duringTheSwap = [](std::string first, std::string second, std::string third) -> Act {
+        return [=](Game& game) {
+            Perform(game, Tap(first));
+            game.hand.Tap(second);
+            game.StepSeconds(0.5f);
+            game.hand.Tap(third);
+        };
+    };
+    const struct {
+        std::string what;
+        std::vector<Act> acts;
+        int told;
+    } cases[] = {
+        {"the empty slot, with nothing lifted", {Tap("Slot")}, 0},
+        {"a lift and a drop", {Tap("One"), Tap("One")}, 2},
+        {"a swap", {Tap("One"), Tap("Zero")}, 2},
+        {"a swap into the empty slot", {Tap("One"), Tap("Slot")}, 2},
+        {"a piece that is being swapped", {duringTheSwap("One", "Zero", "Zero")}, 2},
+        // Taps during a swap are kept for after it, where an empty slot that comes first of a pair is dropped.
+        {"the empty slot during a swap", {duringTheSwap("One", "Zero", "Slot")}, 2},
+        {"a piece that an item made, and another during a swap", {key, duringTheSwap("One", "Slot", "Zero")}, 3},
+        {"a piece once the puzzle is won", {key, Tap("One"), Tap("Zero"), Tap("One")}, 2},
+    };
+    for (const auto& [what, acts, told] : cases) {
+        SCOPED_TRACE(what);
+        Game game;
+        Start(game);
+        for (const Act& act : acts)
+            Perform(game, act);
+        EXPECT_EQ(game.Get<OstrelScript::Variables::MonoVariableInt>("Told").Value(), told);
+    }
 }
 
 TEST(SwapperSlot, AnItemThatWinsDuringASwapLeavesASaveAtRest) {

@@ -98,8 +98,7 @@ void SwapperBehaviour::StartedTransition() {
 }
 
 void SwapperBehaviour::OnTap(SwapperObject& piece) {
-    Machine().OnTap(piece);
-    if (tappedTrigger)
+    if (Machine().OnTap(piece) && tappedTrigger)
         tappedTrigger->Activate(nullptr);
 }
 

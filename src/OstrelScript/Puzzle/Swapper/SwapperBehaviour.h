@@ -84,7 +84,7 @@ private:
     Engine::Handle<Triggers::ITriggerSource> winTrigger;
     Engine::Handle<Triggers::ITriggerSource> abortTrigger;
     Engine::Handle<Triggers::ITriggerSource> changedTrigger;
-    /// Fires at every tap that a piece passes on, a piece that an item has made too; the room can say how to play.
+    /// Fires at every tap that the puzzle acts on, on a piece that an item has made too; the room can say how to play.
     Engine::Handle<Triggers::ITriggerSource> tappedTrigger;
     Engine::Handle<Variables::MonoListVariableInt> indexByPlaceList;
     WinCondition winCondition = WinCondition::AllInPlace;

@@ -57,7 +57,8 @@ public:
     virtual void OnExit() = 0;
     virtual void Update() = 0;
     virtual void Abort() = 0;
-    virtual void OnTap(SwapperObject& piece) = 0;
+    /// Whether the state does anything with the tap, now or once the swap under way is over.
+    virtual bool OnTap(SwapperObject& piece) = 0;
     virtual void SetStateMachine(SwapperStateMachine& machine) = 0;
     virtual SwapperState State() const = 0;
 };
@@ -77,7 +78,7 @@ public:
     /// Takes up a saved state without entering it.
     void Restore(SwapperState saved) { current = states.at(saved).get(); }
 
-    void OnTap(SwapperObject& piece) { current->OnTap(piece); }
+    bool OnTap(SwapperObject& piece) { return current->OnTap(piece); }
     void Update() { current->Update(); }
     /// Puts down what is lifted. A swap under way is finished.
     void Abort() { current->Abort(); }

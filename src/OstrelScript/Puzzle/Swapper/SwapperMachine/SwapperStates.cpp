@@ -19,19 +19,23 @@ public:
     void OnExit() override {}
     void Update() override {}
     void Abort() override {}
-    void OnTap(SwapperObject&) override { Log::Info("Ignoring Tap state: {}", Engine::EnumName(state)); }
+    bool OnTap(SwapperObject&) override {
+        Log::Info("Ignoring Tap state: {}", Engine::EnumName(state));
+        return false;
+    }
     void SetStateMachine(SwapperStateMachine& owner) final { machine = &owner; }
     SwapperState State() const final { return state; }
 
 protected:
     /// The tap after the one that chose the first piece.
-    void TakeSecond(SwapperObject& piece, SwapperState lifting) {
+    bool TakeSecond(SwapperObject& piece, SwapperState lifting) {
         if (context.selectedFirst == &piece) {
             machine->ChangeState(DeSelectingFirst);
-            return;
+            return true;
         }
         context.selectedSecond = piece;
         machine->ChangeState(lifting);
+        return true;
     }
 
     SwapperContext& context;
@@ -54,11 +58,12 @@ public:
             ReplayTaps();
     }
 
-    void OnTap(SwapperObject& piece) override {
+    bool OnTap(SwapperObject& piece) override {
         if (piece.IsPlaceHolder())
-            return;
+            return false;
         context.selectedFirst = piece;
         machine->ChangeState(SelectingFirst);
+        return true;
     }
 
 private:
@@ -96,7 +101,7 @@ private:
 struct SelectedFirstState final : BaseState {
     explicit SelectedFirstState(SwapperContext& context) : BaseState(context, SelectedFirst) {}
 
-    void OnTap(SwapperObject& piece) override { TakeSecond(piece, SelectingSecond); }
+    bool OnTap(SwapperObject& piece) override { return TakeSecond(piece, SelectingSecond); }
     void Abort() override { machine->ChangeState(DeSelectingFirst); }
 };
 
@@ -148,7 +153,7 @@ struct SelectingFirstState final : TransitionState {
     explicit SelectingFirstState(SwapperContext& context) : TransitionState(context, SelectingFirst, SelectedFirst) {}
 
     void Order() override { context.selectedFirst->OnSelectedFirst(); }
-    void OnTap(SwapperObject& piece) override { TakeSecond(piece, SelectingBoths); }
+    bool OnTap(SwapperObject& piece) override { return TakeSecond(piece, SelectingBoths); }
     void Abort() override { machine->ChangeState(DeSelectingFirst); }
 };
 
@@ -169,14 +174,16 @@ struct SelectingBothState final : SelectingSecondState {
 struct SavingTapsState : TransitionState {
     using TransitionState::TransitionState;
 
-    void OnTap(SwapperObject& piece) final {
+    bool OnTap(SwapperObject& piece) final {
         constexpr std::size_t mostSaved = 3;
         auto& taps = context.savedTaps;
         const bool isSwapping = context.selectedFirst == &piece || context.selectedSecond == &piece;
         if (isSwapping || taps.size() >= mostSaved || (!taps.empty() && taps.front() == &piece))
-            return;
+            return false;
         Log::Info("=- Adding to tap queue");
         taps.emplace_back(piece);
+        // The taps are replayed in pairs, and an empty slot that comes first of one is dropped.
+        return !piece.IsPlaceHolder() || taps.size() % 2 == 0;
     }
     void Abort() final { context.savedTaps.clear(); }
 };
