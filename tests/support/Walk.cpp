@@ -193,6 +193,21 @@ void Perform(Game& game, const Act& act) {
     game.Photograph("rest");
 }
 
+namespace {
+
+/// Names the place in the walk where an act got stuck.
+void PerformActs(Game& game, const WalkStep& step, const std::string& place) {
+    try {
+        for (const Act& act : step.acts)
+            Perform(game, act);
+    } catch (const Engine::Error& error) {
+        game.Photograph("stuck");
+        throw Engine::Error(fmt::format("{}: {}", place, error.what()));
+    }
+}
+
+}
+
 void Play(Game& game, const Walk& walk) {
     ReadOn(game);
     game.Photograph("start");
@@ -201,13 +216,7 @@ void Play(Game& game, const Walk& walk) {
         const std::string place = fmt::format(R"({}, walk entry {} "{}")", walk.scene, i, step.hint);
         if (!step.hint.empty())
             EXPECT_EQ(CurrentHint(game), step.hint) << place;
-        try {
-            for (const Act& act : step.acts)
-                Perform(game, act);
-        } catch (const Engine::Error& error) {
-            game.Photograph("stuck");
-            throw Engine::Error(fmt::format("{}: {}", place, error.what()));
-        }
+        PerformActs(game, step, place);
     }
     WaitForLevelSelect(game);
 }
@@ -231,13 +240,7 @@ void PlayLeavingOut(Game& game, const Walk& walk) {
             EXPECT_TRUE(hint == step.hint || (!leftOut.empty() && std::ranges::find(since, hint) != since.end()))
                 << place << ": the hint is for \"" << hint << '"';
         }
-        try {
-            for (const Act& act : step.acts)
-                Perform(game, act);
-        } catch (const Engine::Error& error) {
-            game.Photograph("stuck");
-            throw Engine::Error(fmt::format("{}: {}", place, error.what()));
-        }
+        PerformActs(game, step, place);
         if (HintFlag(game, step.hint) && leftOut.erase(step.hint) > 0 && leftOut.empty())
             since.clear();
     }
