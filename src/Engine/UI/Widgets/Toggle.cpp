@@ -42,10 +42,13 @@ void Toggle::Switch(bool on, bool notify) {
                 other->Switch(false, notify);
         }
     }
-    if (changed && notify) {
-        onValueChanged.Invoke(on);
-        OnValueChanged.Raise(on);
-    }
+    if (changed && notify)
+        Announce(on);
+}
+
+void Toggle::Announce(bool on) {
+    onValueChanged.Invoke(on);
+    OnValueChanged.Raise(on);
 }
 
 void Toggle::Show() {
@@ -63,8 +66,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     const ToggleGroup* own = Group();
     if (isOn && own && !own->allowSwitchOff) {
         // Still a choice: what was lit may have been lit for the player, and the tap makes it theirs.
-        onValueChanged.Invoke(true);
-        OnValueChanged.Raise(true);
+        Announce(true);
     } else {
         SetIsOn(!isOn);
     }

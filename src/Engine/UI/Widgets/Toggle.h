@@ -37,6 +37,7 @@ public:
 
 private:
     void Switch(bool on, bool notify);
+    void Announce(bool on);
     ToggleGroup* Group() const;
     void Show();
 
