@@ -1,7 +1,13 @@
 #include "ZView/ZViewManager.h"
 
+#include "Engine/Entities/Filter.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Light.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "OstrelScript/CameraView/Cameras.h"
 #include "OstrelScript/CameraView/CameraGimbal.h"
 #include "OstrelScript/CameraView/CloseupObject.h"
 #include "OstrelScript/CameraView/ViewSettings.h"
@@ -69,13 +75,17 @@ ZViewManager::ZViewManager(Engine::EntityWorld& world, Services::InitService& in
                            RoomManager& roomManager, const ViewSettings& viewSettings,
                            Services::AmbientSettingsService& ambientSettingsService,
                            OstrelScript::Inventory::IInventorySubset& inventorySubset,
-                           PlayRecorder::IPlayRecorder& playRecorder)
+                           PlayRecorder::IPlayRecorder& playRecorder, const CameraSelector& cameraSelector,
+                           Engine::Physics& physics, const Engine::Screen& screen)
     : world(world),
       cameraGimbal(cameraGimbal),
       roomManager(roomManager),
       viewSettings(viewSettings),
       inventorySubset(inventorySubset),
       playRecorder(playRecorder),
+      cameraSelector(cameraSelector),
+      physics(physics),
+      screen(screen),
       roomChanged(roomManager.OnRoomChanged.Subscribe(
           [&ambientSettingsService](Room& room) { ambientSettingsService.OnRoomChanged(room); })) {
     initService.Register(*this);
@@ -203,6 +213,39 @@ void ZViewManager::NormalizeView(ViewDirection viewDirection, Room* room) {
     entityBuilder.MakeSignal(NormalizeViewSignal{room, viewDirection});
     inventorySubset.Deselect();
     ZLog::LogEvent("view_normalize", "direction", ToString(viewDirection));
+}
+
+bool ZViewManager::IsInReach(const Engine::Transform& target) const {
+    const Entity current = Engine::Filter<CurrentViewTag>(world).First();
+    const Level* level = world.TryGet<Level>(current);
+    // Between two views nothing stays where it is seen.
+    if (!level)
+        return false;
+
+    const Engine::Camera& camera = cameraSelector.CurrentCamera();
+    const auto onScreen = [&](const Vector3& point) -> std::optional<Vector2> {
+        const Vector3 seen = camera.WorldToScreenPoint(point);
+        if (seen.z <= 0 || !Engine::Rect{{}, screen.Size()}.Contains(Vector2(seen)))
+            return std::nullopt;
+        return Vector2(seen);
+    };
+    const auto* closeup = target.Owner().GetComponent<CloseupObject>();
+    if (closeup && level->level != CloseupLevel::NoCloseup && level->viewId == closeup->InstanceID())
+        return onScreen(target.Position()).has_value();
+
+    // Where the marker stands, or on any collider of the object: a finger there meets the object first.
+    std::vector<Vector3> points{target.Position()};
+    for (const auto* collider : target.Owner().GetComponentsInChildren<Engine::Collider>()) {
+        if (collider->IsActiveAndEnabled())
+            points.push_back(collider->GetTransform().TransformPoint(collider->LocalBounds().Center()));
+    }
+    return std::ranges::any_of(points, [&](const Vector3& point) {
+        const auto seen = onScreen(point);
+        const auto hit = seen ? physics.Raycast(camera.ScreenPointToRay(*seen), camera.farClipPlane,
+                                                static_cast<std::uint32_t>(camera.cullingMask))
+                              : std::nullopt;
+        return hit && hit->collider->Owner().IsSelfOrBelow(target.Owner());
+    });
 }
 
 }

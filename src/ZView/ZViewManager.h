@@ -6,8 +6,14 @@
 #include "ZView/World/EntityBuilder.h"
 #include "ZView/World/NavigationSignals.h"
 
+namespace Engine {
+class Physics;
+class Screen;
+}
+
 namespace OstrelScript::CameraView {
 class CameraGimbal;
+class CameraSelector;
 struct ViewSettings;
 }
 
@@ -35,7 +41,9 @@ public:
                  const OstrelScript::CameraView::ViewSettings& viewSettings,
                  OstrelScript::Services::AmbientSettingsService& ambientSettingsService,
                  OstrelScript::Inventory::IInventorySubset& inventorySubset,
-                 OstrelScript::PlayRecorder::IPlayRecorder& playRecorder);
+                 OstrelScript::PlayRecorder::IPlayRecorder& playRecorder,
+                 const OstrelScript::CameraView::CameraSelector& cameraSelector, Engine::Physics& physics,
+                 const Engine::Screen& screen);
 
     /// Makes the first room view.
     void Init() override;
@@ -63,6 +71,7 @@ public:
 
     void Exit() override;
     void NormalizeView(ViewDirection viewDirection, Room* room) override;
+    bool IsInReach(const Engine::Transform& target) const override;
 
 private:
     void Rotate(bool isLeft, int ttl);
@@ -74,6 +83,9 @@ private:
     const OstrelScript::CameraView::ViewSettings& viewSettings;
     OstrelScript::Inventory::IInventorySubset& inventorySubset;
     OstrelScript::PlayRecorder::IPlayRecorder& playRecorder;
+    const OstrelScript::CameraView::CameraSelector& cameraSelector;
+    Engine::Physics& physics;
+    const Engine::Screen& screen;
     Engine::Subscription roomChanged;
 };
 

@@ -113,6 +113,29 @@ TEST(Closeup, ExitToTheTopLeavesADragAlone) {
     world.ExpectRoomView("Study", 0);
 }
 
+// What a hint may mark where the player stands rather than move them.
+TEST(Closeup, KnowsWhatItHoldsOrShowsWithinReach) {
+    ViewWorld world;
+    const std::vector<std::string_view> all{"Cabinet", "Casket", "Picture", "StudyDoor", "Barrel"};
+    const auto reached = [&] {
+        std::vector<std::string_view> found;
+        for (const std::string_view object : all)
+            if (world.View().IsInReach(world.Object(object).GetTransform()))
+                found.push_back(object);
+        return found;
+    };
+    // The colliders of the casket and the picture wait for the cabinet; the barrel is in the other room.
+    EXPECT_THAT(reached(), ElementsAre("Cabinet", "StudyDoor"));
+    world.hand.Tap("Cabinet");
+    world.Step(8);
+    EXPECT_THAT(reached(), IsEmpty());
+    world.Settle();
+    EXPECT_THAT(reached(), ElementsAre("Cabinet", "Casket"));
+    world.hand.Tap("Casket");
+    world.Settle();
+    EXPECT_THAT(reached(), ElementsAre("Casket")) << "the picture is on now, but out of sight, and so is the cabinet";
+}
+
 TEST(ViewTriggers, GoOffAsTheCameraSetsOutAndOnAsItArrives) {
     ViewWorld world;
     const auto on = [&] {

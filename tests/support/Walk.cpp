@@ -209,16 +209,23 @@ void PerformActs(Game& game, const WalkStep& step, const std::string& place) {
 }
 
 void Play(Game& game, const Walk& walk) {
-    ReadOn(game);
-    game.Photograph("start");
+    Play(game, walk, [](Game& same, const std::string&) -> Game& { return same; });
+}
+
+void Play(Game& first, const Walk& walk, const std::function<Game&(Game& game, const std::string& place)>& beforeEachHint) {
+    Game* game = &first;
+    ReadOn(*game);
+    game->Photograph("start");
     for (std::size_t i = 0; i < walk.steps.size(); ++i) {
         const WalkStep& step = walk.steps[i];
         const std::string place = fmt::format(R"({}, walk entry {} "{}")", walk.scene, i, step.hint);
-        if (!step.hint.empty())
-            EXPECT_EQ(CurrentHint(game), step.hint) << place;
-        PerformActs(game, step, place);
+        if (!step.hint.empty()) {
+            EXPECT_EQ(CurrentHint(*game), step.hint) << place;
+            game = &beforeEachHint(*game, place);
+        }
+        PerformActs(*game, step, place);
     }
-    WaitForLevelSelect(game);
+    WaitForLevelSelect(*game);
 }
 
 void PlayLeavingOut(Game& game, const Walk& walk) {

@@ -82,6 +82,9 @@ void ReadOn(Game& game);
 void Perform(Game& game, const Act& act);
 /// Plays the running level to its end, expecting each step's hint, and waits for the level-select scene.
 void Play(Game& game, const Walk& walk);
+/// As `Play`, and before each step that names a hint, lets a test do what it likes there; the walk goes on in the game
+/// that `beforeEachHint` returns.
+void Play(Game& game, const Walk& walk, const std::function<Game&(Game& game, const std::string& place)>& beforeEachHint);
 /// As `Play`, but leaves out what a player may leave out. A step left out, and those on the way to it, may be the hint
 /// until the step that passes it is done, and not after.
 void PlayLeavingOut(Game& game, const Walk& walk);

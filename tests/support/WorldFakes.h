@@ -71,6 +71,7 @@ public:
     void NormalizeView(OstrelScript::CameraView::ViewDirection views, OstrelScript::Room* room) override {
         Note("NormalizeView", ToString(views), room ? room->Name() : "-");
     }
+    bool IsInReach(const Engine::Transform&) const override { return isInReach; }
 
     void Hit(float amplitude, float damping, float duration) override { Note("Hit", amplitude, damping, duration); }
     void StartShake(float amplitude) override { Note("StartShake", amplitude); }
@@ -85,6 +86,7 @@ public:
 
     bool isTransitioning = false;
     bool tapsEnabled = true;
+    bool isInReach = false;
 };
 
 class FakeOverrides : public CallLog, public OstrelScript::Overrides::IOverridesManager {

@@ -2,6 +2,10 @@
 
 #include "OstrelScript/CameraView/Direction.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace OstrelScript {
 class Room;
 }
@@ -49,6 +53,9 @@ public:
     virtual void Exit() = 0;
     /// Snaps to the nearest of those room views; in the current room when `room` is null.
     virtual void NormalizeView(ViewDirection viewDirection, Room* room) = 0;
+
+    /// Whether the view, at rest, is the object's own close-up, or shows the object where a tap reaches it.
+    virtual bool IsInReach(const Engine::Transform& target) const = 0;
 };
 
 }

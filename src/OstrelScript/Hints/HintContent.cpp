@@ -52,7 +52,8 @@ void ScreenLocatorHint::Describe(Engine::Type<ScreenLocatorHint>& type) {
 }
 
 void ScreenLocatorHint::Locate(const HintContext& context, bool nextInGroup) const {
-    if (!nextInGroup) {
+    // A move away from what the player already sees and can touch would also take them out of the step.
+    if (!nextInGroup && !context.view.IsInReach(*locateObject)) {
         context.view.NormalizeView(viewDirection, room.Get());
         context.blackScreenBehaviour.Activate();
     }

@@ -176,6 +176,26 @@ TEST_F(HintPlay, AHintThatComesByItselfLeavesTheCameraAlone) {
     EXPECT_TRUE(Shows("Locator/Marker"));
 }
 
+TEST_F(HintPlay, AHintMovesTheCameraOnlyToBringItsObjectWithinReach) {
+    const auto show = [&](std::string_view button) {
+        game.hand.Tap(button);
+        game.Step();
+        bool faded = Shows("BlackScreen");
+        if (Shows("HintPanel/Window")) {
+            game.hand.Tap("Card/Show");
+            game.Step();
+            faded = faded || Shows("BlackScreen");
+        }
+        game.StepSeconds(2);
+        return std::pair(faded, View());
+    };
+    Play(100);
+    EXPECT_EQ(show("HintButton/ForCoins"), std::pair(true, 3)) << "the cushion lies on the west wall";
+    EXPECT_TRUE(Marks("Locator/Marker", "Cushion"));
+    EXPECT_EQ(show("HintButton/Free"), std::pair(false, 3)) << "asked again where it is seen, it leaves the view be";
+    EXPECT_TRUE(Marks("Locator/Marker", "Cushion"));
+}
+
 TEST_F(HintPlay, WithoutCoinsTheButtonOpensTheStoreAndInTimeOffersAnAd) {
     Play(99);
     game.Resolve<Porvan::Ads::IAdmobProvider>().Initialize({});
