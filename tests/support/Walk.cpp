@@ -11,8 +11,6 @@
 #include "support/Hints.h"
 #include "support/Levels.h"
 
-#include <map>
-
 namespace Testing {
 
 std::string SceneName(const testing::TestParamInfo<Walk>& info) {
@@ -195,6 +193,22 @@ void Perform(Game& game, const Act& act) {
 
 namespace {
 
+/// The hints that may be current before the step at `next`: its own, and while steps at `open` are left out, the first
+/// of them or the step played last before that one, which leads the player to it.
+std::vector<std::string> HintsWhileLeftOut(const Walk& walk, std::size_t next, const std::vector<std::size_t>& open) {
+    std::vector<std::string> hints = {walk.steps[next].hint};
+    if (open.empty())
+        return hints;
+    hints.push_back(walk.steps[open.front()].hint);
+    for (std::size_t before = open.front(); before-- > 0;)
+        if (const WalkStep& step = walk.steps[before]; step.passedBy.empty()) {
+            if (!step.hint.empty())
+                hints.push_back(step.hint);
+            break;
+        }
+    return hints;
+}
+
 /// Names the place in the walk where an act got stuck.
 void PerformActs(Game& game, const WalkStep& step, const std::string& place) {
     try {
@@ -230,28 +244,29 @@ void Play(Game& first, const Walk& walk, const std::function<Game&(Game& game, c
 
 void PlayLeavingOut(Game& game, const Walk& walk) {
     ReadOn(game);
-    // By the step that passes them. With them, the steps on the way to them may come back as the hint.
-    std::multimap<std::string, std::string> leftOut;
-    std::vector<std::string> since;
+    // The steps left out whose passing step is still to come, in the walk's order.
+    std::vector<std::size_t> open;
+    const auto names = [&] {
+        std::vector<std::string> hints;
+        for (const std::size_t i : open)
+            hints.push_back(walk.steps[i].hint);
+        return testing::PrintToString(hints);
+    };
     for (std::size_t i = 0; i < walk.steps.size(); ++i) {
         const WalkStep& step = walk.steps[i];
-        since.push_back(step.hint);
         if (!step.passedBy.empty()) {
-            leftOut.emplace(step.passedBy, step.hint);
+            open.push_back(i);
             continue;
         }
-        const std::string place = fmt::format(R"({}, walk entry {} "{}" with {} left out)", walk.scene, i, step.hint,
-                                              testing::PrintToString(leftOut));
-        if (!step.hint.empty()) {
-            const std::string hint = CurrentHint(game);
-            EXPECT_TRUE(hint == step.hint || (!leftOut.empty() && std::ranges::find(since, hint) != since.end()))
-                << place << ": the hint is for \"" << hint << '"';
-        }
+        const std::string place =
+            fmt::format(R"({}, walk entry {} "{}" with {} left out)", walk.scene, i, step.hint, names());
+        if (!step.hint.empty())
+            EXPECT_THAT(CurrentHint(game), testing::AnyOfArray(HintsWhileLeftOut(walk, i, open))) << place;
         PerformActs(game, step, place);
-        if (HintFlag(game, step.hint) && leftOut.erase(step.hint) > 0 && leftOut.empty())
-            since.clear();
+        if (HintFlag(game, step.hint))
+            std::erase_if(open, [&](std::size_t left) { return walk.steps[left].passedBy == step.hint; });
     }
-    EXPECT_THAT(leftOut, testing::IsEmpty()) << walk.scene << ": never passed";
+    EXPECT_TRUE(open.empty()) << walk.scene << ": never passed " << names();
     WaitForLevelSelect(game);
 }
 

@@ -34,10 +34,6 @@ void TaskItemBehaviour::ReturnToPool() {
         Pool->Release(*this);
 }
 
-std::string TaskItemBehaviour::MakeText(const ITask* task) const {
-    return task ? Say(WordsOf(*task)) : "NO_TASK";
-}
-
 TaskItemBehaviour::Words TaskItemBehaviour::WordsOf(const ITask& task) {
     Words words{task.Term(), task.TaskName(), ""};
     if (const auto* counter = dynamic_cast<const CounterTask*>(&task); counter && !counter->IsComplete())

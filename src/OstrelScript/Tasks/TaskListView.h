@@ -27,7 +27,6 @@ public:
     void ShowTask(const ITask& task, int siblingIndex);
     void Hide() { Owner().SetActive(false); }
     void ReturnToPool();
-    std::string MakeText(const ITask* task) const;
 
 private:
     friend class TaskPool;

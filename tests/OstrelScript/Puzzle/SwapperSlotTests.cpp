@@ -9,14 +9,16 @@ using namespace Testing;
 using OstrelScript::Puzzle::Swapper::SwapperBehaviour;
 using OstrelScript::Puzzle::Swapper::SwapperState;
 
-// The board starts as 1, 0 and a slot that the key turns into piece 2. "Told" counts the firings of `tapped`.
+// The board starts as 1, 0, a slot that the key turns into piece 2, and a gap that stays empty, so that it is won with
+// three pieces at home. "Told" counts the firings of `tapped`.
 constexpr const char* Scene = R"({ "objects": [
   { "$template": "level/level", "$overrides": { "installer": { "startRoom": { "$ref": "room" },
     "rooms": [ { "$ref": "room" } ], "scene3dItemList": { "scene3dItems": [ { "item": { "$asset": "twoRooms/key" } } ] } } } },
   { "$id": "room", "$template": "furniture/room", "components": [ { "$type": "ZScriptObject", "$guid": "gift",
     "script": [ { "$type": "InventoryAdd", "Item": { "$asset": "twoRooms/key" }, "isInstant": true } ] } ] },
   { "name": "Board", "$id": "board", "$template": "mechanics/swapper", "position": [0, 1.5, 1.8], "scale": 3,
-    "$overrides": { "puzzle": { "settings": { "selectSpeed": 6, "moveSpeed": 0.5, "itemInsertDelay": 0.2 } } },
+    "$overrides": { "puzzle": { "winCondition": "InPlaceWithCount", "winCount": 3,
+      "settings": { "selectSpeed": 6, "moveSpeed": 0.5, "itemInsertDelay": 0.2 } } },
     "children": [
       { "name": "Told", "components": [ { "$type": "MonoVariableInt", "$id": "told", "$guid": "told" },
         { "$type": "ZScriptObject", "$guid": "tell", "enableFlags": "Always", "script": [
@@ -35,7 +37,9 @@ constexpr const char* Scene = R"({ "objects": [
         "children": [ { "name": "Drop", "$id": "drop", "components": [
           { "$type": "BoxCollider", "size": [0.2, 0.2, 0.05] },
           { "$type": "ItemTrigger", "$guid": "drop",
-            "triggerItems": [ { "item": { "$asset": "twoRooms/key" }, "takeItem": true } ] } ] } ] } ] } ] })";
+            "triggerItems": [ { "item": { "$asset": "twoRooms/key" }, "takeItem": true } ] } ] } ] },
+      { "name": "Gap", "$template": "mechanics/swapperPiece", "position": [0.6, 0, 0], "$with": { "depth": "NoCloseup" },
+        "$overrides": { "piece": { "isPlaceholder": true } } } ] } ] })";
 
 SwapperBehaviour& Start(Game& game, bool withSave = false) {
     game.AddContent("scenes/Slots.json", Scene);
@@ -71,13 +75,17 @@ TEST(SwapperSlot, WaitsForItsItemAcrossSavesAndThenIsAPiece) {
 TEST(SwapperSlot, TellsOfEachTapThatItActsOn) {
     using namespace Walks;
     const Act key = Use("twoRooms/key", "Slot");
-    // Taps two pieces, and a third once they have lifted and are being swapped.
-    const auto duringTheSwap = [](std::string first, std::string second, std::string third) -> Act {
+    // Taps two pieces, and more once they have lifted and are being swapped.
+    const auto duringTheSwap = [](std::string first, std::string second, std::vector<std::string> then) -> Act {
         return [=](Game& game) {
             Perform(game, Tap(first));
             game.hand.Tap(second);
             game.StepSeconds(0.5f);
-            game.hand.Tap(third);
+            for (const std::string& piece : then) {
+                game.hand.Tap(piece);
+                // Past the lock that holds each tap for a frame.
+                game.Step(2);
+            }
         };
     };
     const struct {
@@ -89,10 +97,14 @@ TEST(SwapperSlot, TellsOfEachTapThatItActsOn) {
         {"a lift and a drop", {Tap("One"), Tap("One")}, 2},
         {"a swap", {Tap("One"), Tap("Zero")}, 2},
         {"a swap into the empty slot", {Tap("One"), Tap("Slot")}, 2},
-        {"a piece that is being swapped", {duringTheSwap("One", "Zero", "Zero")}, 2},
-        // Taps during a swap are kept for after it, where an empty slot that comes first of a pair is dropped.
-        {"the empty slot during a swap", {duringTheSwap("One", "Zero", "Slot")}, 2},
-        {"a piece that an item made, and another during a swap", {key, duringTheSwap("One", "Slot", "Zero")}, 3},
+        {"a piece that is being swapped", {duringTheSwap("One", "Zero", {"Zero"})}, 2},
+        // Taps during a swap are kept for after it, where an empty slot that comes first of a pair is dropped, and
+        // the tap after it is taken as the first of a swap.
+        {"the empty slot during a swap", {duringTheSwap("One", "Zero", {"Slot"})}, 2},
+        {"two empty slots during a swap", {duringTheSwap("One", "Zero", {"Slot", "Gap"})}, 2},
+        {"a piece that an item made, and another during a swap", {key, duringTheSwap("One", "Slot", {"Zero"})}, 3},
+        {"a piece and an empty slot during a swap", {key, duringTheSwap("One", "Slot", {"Zero", "Gap"})}, 4},
+        {"a piece during the swap that wins", {key, duringTheSwap("One", "Zero", {"Slot"})}, 2},
         {"a piece once the puzzle is won", {key, Tap("One"), Tap("Zero"), Tap("One")}, 2},
     };
     for (const auto& [what, acts, told] : cases) {

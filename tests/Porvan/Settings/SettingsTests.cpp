@@ -180,8 +180,15 @@ TEST_F(LanguageChangeTest, WhatShowsFollowsAtOnce) {
     hand.Tap("Gear");
     ASSERT_TRUE(game.StepUntil([&] { return game.Object("Monolog/Panel/Text").IsActiveInHierarchy(); }));
     ExpectShown("ru-RU", remarks);
+    const auto panelWidth = [&] { return game.Get<RectTransform>("Monolog/Panel").Size().x; };
+    const float russian = panelWidth();
     Choose("en");
     ExpectShown("en", remarks);
+    // The panel narrows to the shorter English line, and widens again to the Russian one.
+    EXPECT_LT(panelWidth(), russian);
+    Choose("ru-RU");
+    EXPECT_FLOAT_EQ(panelWidth(), russian);
+    Choose("en");
 
     Testing::Perform(game, Testing::Walks::Open("speech/item"));
     Choose("ru-RU");

@@ -178,12 +178,15 @@ struct SavingTapsState : TransitionState {
         constexpr std::size_t mostSaved = 3;
         auto& taps = context.savedTaps;
         const bool isSwapping = context.selectedFirst == &piece || context.selectedSecond == &piece;
-        if (isSwapping || taps.size() >= mostSaved || (!taps.empty() && taps.front() == &piece))
+        // A swap that wins leaves no turn for the taps kept.
+        if (isSwapping || machine->IsWin() || taps.size() >= mostSaved || (!taps.empty() && taps.front() == &piece))
             return false;
         Log::Info("=- Adding to tap queue");
         taps.emplace_back(piece);
-        // The taps are replayed in pairs, and an empty slot that comes first of one is dropped.
-        return !piece.IsPlaceHolder() || taps.size() % 2 == 0;
+        // The taps are replayed in pairs. An empty slot that comes first of one is dropped, and the tap after it is
+        // taken as a first one, which an empty slot cannot be either: an empty slot counts only after a piece.
+        const bool isSecond = taps.size() % 2 == 0;
+        return !piece.IsPlaceHolder() || (isSecond && !taps[taps.size() - 2]->IsPlaceHolder());
     }
     void Abort() final { context.savedTaps.clear(); }
 };
