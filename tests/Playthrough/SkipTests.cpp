@@ -4,12 +4,14 @@
 #include "OstrelScript/Hints/HintContent.h"
 #include "OstrelScript/Hints/HintsBehaviour.h"
 #include "OstrelScript/IEnergyManager.h"
+#include "OstrelScript/Rooms/Room.h"
 #include "OstrelScript/Triggers/BasicTriggers.h"
 #include "OstrelScript/Triggers/TapTrigger.h"
 #include "support/Levels.h"
 #include "support/Walk.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -53,29 +55,48 @@ std::string Rounded(const Engine::Vector3& v) {
     return fmt::format("({}, {}, {})", round(v.x), round(v.y), round(v.z));
 }
 
-/// Whether it is there, as far as the puzzle has it: the room hides the walls that are out of view.
-bool IsShownIn(const Engine::SceneObject& puzzle, const Engine::Component& part) {
-    for (const Engine::SceneObject* object = &part.Owner(); object; object = object->Parent()) {
-        if (!object->IsActiveSelf())
-            return false;
-        if (object == &puzzle)
-            return true;
+/// The rooms, their walls and what shows in one view only, which the camera switches on and off as it goes.
+std::set<const Engine::SceneObject*> TurnedWithTheView(Game& game) {
+    std::set<const Engine::SceneObject*> turned;
+    for (const auto* room : game.GetScene().FindComponents<OstrelScript::Room>(Engine::Inactive::Include)) {
+        turned.insert(&room->Owner());
+        for (const auto& wall : room->walls)
+            turned.insert(wall.Get());
+        for (const auto& entry : room->EnableObjectOnViewList)
+            turned.insert(entry.sceneObject.Get());
     }
-    return false;
+    return turned;
 }
 
-/// The hint, what is held, and each part of the puzzle: whether it shows, and where it stands and which way it is
-/// turned.
+/// Whether the level shows it, wherever the camera is.
+bool IsShown(const Engine::SceneObject& object, const std::set<const Engine::SceneObject*>& turned) {
+    for (const Engine::SceneObject* above = &object; above; above = above->Parent())
+        if (!above->IsActiveSelf() && !turned.contains(above))
+            return false;
+    return true;
+}
+
+/// The hint, what is held, every part that shows and, for those of the puzzle, where they stand and which way they are
+/// turned. Skipped before its last step, the hint leaves the rest of the room as it was: then only the corner of the
+/// wall that holds the puzzle counts.
 std::vector<std::string> Describe(Game& game, const Skip& skip) {
+    const Engine::SceneObject& puzzle = game.Object(skip.puzzle);
+    const std::set<const Engine::SceneObject*> turned = TurnedWithTheView(game);
+    const Engine::SceneObject* corner = &puzzle;
+    while (corner->Parent() && !turned.contains(corner->Parent()))
+        corner = corner->Parent();
+
     std::vector<std::string> lines = DescribeLevel(game);
     std::erase_if(lines, [](const std::string& line) { return line.starts_with("shown "); });
-    const Engine::SceneObject& puzzle = game.Object(skip.puzzle);
-    for (const auto* part : puzzle.GetComponentsInChildren<Engine::MeshRenderer>(Engine::Inactive::Include)) {
-        const Engine::Transform& at = part->GetTransform();
-        lines.push_back(part->IsEnabled() && IsShownIn(puzzle, *part)
-                            ? fmt::format("{} at {}, up {}, forward {}", part->Owner().Path(), Rounded(at.Position()),
+    for (const auto* part : game.GetScene().FindComponents<Engine::MeshRenderer>(Engine::Inactive::Include)) {
+        const Engine::SceneObject& object = part->Owner();
+        if (!part->IsEnabled() || !IsShown(object, turned) || (skip.step < skip.won && !object.IsSelfOrBelow(*corner)))
+            continue;
+        const Engine::Transform& at = object.GetTransform();
+        lines.push_back(object.IsSelfOrBelow(puzzle)
+                            ? fmt::format("{} at {}, up {}, forward {}", object.Path(), Rounded(at.Position()),
                                           Rounded(at.Up()), Rounded(at.Forward()))
-                            : "hidden " + part->Owner().Path());
+                            : "shown " + object.Path());
     }
     std::ranges::sort(lines);
     return lines;
@@ -118,10 +139,11 @@ bool Approach(Game& game, const std::string& object) {
 /// for each that could.
 std::vector<std::string> TapEachPiece(Game& game, const Skip& skip) {
     const Engine::SceneObject& puzzle = game.Object(skip.puzzle);
+    const std::set<const Engine::SceneObject*> turned = TurnedWithTheView(game);
     std::vector<std::string> pieces;
     for (const auto* trigger :
          puzzle.GetComponentsInChildren<OstrelScript::Triggers::TapTrigger>(Engine::Inactive::Include))
-        if (IsShownIn(puzzle, *trigger) && !trigger->Owner().GetComponent<CloseupObject>())
+        if (IsShown(trigger->Owner(), turned) && !trigger->Owner().GetComponent<CloseupObject>())
             pieces.push_back(trigger->Owner().Path());
     std::vector<std::string> tapped;
     for (const std::string& piece : pieces) {
