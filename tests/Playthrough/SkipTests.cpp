@@ -69,7 +69,7 @@ std::set<const Engine::SceneObject*> TurnedWithTheView(Game& game) {
 }
 
 /// Whether the level shows it, wherever the camera is.
-bool IsShown(const Engine::SceneObject& object, const std::set<const Engine::SceneObject*>& turned) {
+bool IsShownInAnyView(const Engine::SceneObject& object, const std::set<const Engine::SceneObject*>& turned) {
     for (const Engine::SceneObject* above = &object; above; above = above->Parent())
         if (!above->IsActiveSelf() && !turned.contains(above))
             return false;
@@ -90,7 +90,8 @@ std::vector<std::string> Describe(Game& game, const Skip& skip) {
     std::erase_if(lines, [](const std::string& line) { return line.starts_with("shown "); });
     for (const auto* part : game.GetScene().FindComponents<Engine::MeshRenderer>(Engine::Inactive::Include)) {
         const Engine::SceneObject& object = part->Owner();
-        if (!part->IsEnabled() || !IsShown(object, turned) || (skip.step < skip.won && !object.IsSelfOrBelow(*corner)))
+        if (!part->IsEnabled() || !IsShownInAnyView(object, turned) ||
+            (skip.step < skip.won && !object.IsSelfOrBelow(*corner)))
             continue;
         const Engine::Transform& at = object.GetTransform();
         lines.push_back(object.IsSelfOrBelow(puzzle)
@@ -143,7 +144,7 @@ std::vector<std::string> TapEachPiece(Game& game, const Skip& skip) {
     std::vector<std::string> pieces;
     for (const auto* trigger :
          puzzle.GetComponentsInChildren<OstrelScript::Triggers::TapTrigger>(Engine::Inactive::Include))
-        if (IsShown(trigger->Owner(), turned) && !trigger->Owner().GetComponent<CloseupObject>())
+        if (IsShownInAnyView(trigger->Owner(), turned) && !trigger->Owner().GetComponent<CloseupObject>())
             pieces.push_back(trigger->Owner().Path());
     std::vector<std::string> tapped;
     for (const std::string& piece : pieces) {
