@@ -117,6 +117,23 @@ TEST(SwapperSlot, TellsOfEachTapThatItActsOn) {
     }
 }
 
+TEST(SwapperSlot, ASkipDuringAnInsertionEndsItAndStandsWon) {
+    Game game;
+    SwapperBehaviour& board = Start(game);
+    Walks::Use("twoRooms/key", "Slot")(game);
+    ASSERT_TRUE(game.Resolve<Porvan::LevelSave::ITransitionMonitor>().IsTransitioning());
+    board.StandWon();
+    game.Settle();
+    EXPECT_EQ(board.Machine().State(), SwapperState::Win);
+    EXPECT_TRUE(board.IsObjectInPlace(0, 0) && board.IsObjectInPlace(1, 1) && board.IsObjectInPlace(2, 2));
+
+    Game next(game.Quit());
+    SwapperBehaviour& continued = Start(next, true);
+    EXPECT_EQ(continued.Machine().State(), SwapperState::Win);
+    EXPECT_TRUE(next.Object("Inserted").IsActiveSelf());
+    EXPECT_FLOAT_EQ(next.Object("One").GetTransform().LocalPosition().x, 0);
+}
+
 TEST(SwapperSlot, AnItemThatWinsDuringASwapLeavesASaveAtRest) {
     Game game;
     SwapperBehaviour& board = Start(game);

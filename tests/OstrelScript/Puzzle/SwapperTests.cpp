@@ -23,14 +23,16 @@ protected:
         rig.Start(fmt::format(R"({{ "name": "Board", "$template": "mechanics/swapper",
             "$with": {{ "abort": {{ "$ref": "abort" }} }},
             "$overrides": {{ "puzzle": {{ "indexByPlaceList": {{ "$ref": "list" }},
-                                         "changedTrigger": {{ "$ref": "changed" }}, {} }} }},
+                                         "changedTrigger": {{ "$ref": "changed" }}, "skipTrigger": {{ "$ref": "skip" }},
+                                         {} }} }},
             "components": [ {{ "$type": "MonoListVariableInt", "$id": "list" }} ],
             "children": [ {{ "name": "Abort", "$id": "abort", "components": [ {{ "$type": "ManualTrigger" }} ] }},
+                {{ "name": "Skip", "$id": "skip", "components": [ {{ "$type": "ManualTrigger" }} ] }},
                 {{ "name": "Changed", "$id": "changed", "components": [ {{ "$type": "ManualTrigger" }} ] }} {} ] }})",
                               fields, pieces));
     }
 
-    /// A letter taps that piece, "!" aborts, "." waits for a lift and a space until all is at rest.
+    /// A letter taps that piece, "!" aborts, "*" skips, "." waits for a lift and a space until all is at rest.
     void Play(std::string_view moves) {
         for (const char move : moves) {
             if (move == ' ')
@@ -38,7 +40,7 @@ protected:
             else if (move == '.')
                 rig.StepSeconds(0.25f);
             else
-                rig.Fire(move == '!' ? "Abort" : std::string(1, move));
+                rig.Fire(move == '!' ? "Abort" : move == '*' ? "Skip" : std::string(1, move));
         }
     }
 
@@ -48,6 +50,13 @@ protected:
         for (const int index : rig.Get<Variables::MonoListVariableInt>("Board").data)
             text += index == -1 ? "_" : std::to_string(index);
         return text;
+    }
+    /// The pieces that stand off the spot of their place, which is 1 apart from the last.
+    std::string Misplaced() {
+        std::string names;
+        for (const SwapperObject* piece : Board().Owner().GetComponentsInChildren<SwapperObject>())
+            names += piece->Position().x != static_cast<float>(piece->Place()) ? piece->Name() : "";
+        return names;
     }
     std::string Lifted() {
         std::string names;
@@ -126,6 +135,55 @@ TEST_F(SwapperTest, IsBusyUntilItRestsEvenWhenHiddenAndWinsOnce) {
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(Indexes(), "01");
     EXPECT_THAT(rig.Object("A").GetTransform().LocalPosition(), IsAt(1, 0, 0));
+}
+
+// Whatever the puzzle was doing, a skip puts each piece down on the place of its index, the empty slots on those left,
+// and wins once, as the last swap would.
+TEST_F(SwapperTest, ASkipStandsItWonAtRest) {
+    const struct {
+        std::string board, fields, moves, indexes;
+        int wins;
+    } cases[] = {
+        {"201", R"("winCondition": "AllInPlace")", "*", "012", 1},
+        {"201", R"("winCondition": "AllInPlace")", "A.*", "012", 1},
+        {"201", R"("winCondition": "AllInPlace")", "AB.*", "012", 1},
+        {"201", R"("winCondition": "AllInPlace")", "AB.C*", "012", 1},
+        {"1_0", R"("winCondition": "AllInPlace")", "*", "01_", 1},
+        {"201", R"("winCondition": "InPlaceWithCount", "winCount": 1)", "*", "012", 1},
+        // A script decides: it hears that the pieces settled.
+        {"201", R"("winCondition": "ManualCheck")", "*", "012", 0},
+        // Won, by hand or by a skip, it takes no more taps and no second skip.
+        {"201", R"("winCondition": "AllInPlace")", "* * A B ", "012", 1},
+        {"10", R"("winCondition": "AllInPlace")", "A B * ", "01", 1},
+    };
+    for (const auto& [board, fields, moves, indexes, wins] : cases) {
+        SCOPED_TRACE(board + " " + moves);
+        Start(board, fields);
+        const int& won = rig.Firings("Board");
+        const int& changes = rig.Firings("Changed");
+        int transitions = 0;
+        const auto starts = Board().OnStartTransition.Subscribe([&](auto&) { ++transitions; });
+        const auto ends = Board().OnEndTransition.Subscribe([&](auto&) { --transitions; });
+        Play(moves);
+        Play(" ");
+        EXPECT_EQ(Indexes(), indexes);
+        EXPECT_EQ(Misplaced() + Lifted(), "");
+        EXPECT_EQ(won, wins);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(transitions, 0);
+    }
+}
+
+TEST_F(SwapperTest, ASkippedPuzzleIsSavedWon) {
+    Start("201", R"("winCondition": "AllInPlace")");
+    Play("A.* ");
+    rig.Reload(rig.Snapshot());
+    const int& wins = rig.Firings("Board");
+    Play("AB * ");
+    EXPECT_EQ(Board().Machine().State(), SwapperState::Win);
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(Indexes(), "012");
+    EXPECT_EQ(Misplaced() + Lifted(), "");
 }
 
 TEST_F(SwapperTest, ASaveThatDoesNotFitIsRefusedWhole) {

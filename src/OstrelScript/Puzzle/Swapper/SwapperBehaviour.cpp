@@ -21,6 +21,7 @@ void SwapperSaveData::Describe(Engine::Type<SwapperSaveData>& type) {
 void SwapperBehaviour::Describe(Engine::Type<SwapperBehaviour>& type) {
     type.Field("winTrigger", &SwapperBehaviour::winTrigger)
         .Field("abortTrigger", &SwapperBehaviour::abortTrigger)
+        .Field("skipTrigger", &SwapperBehaviour::skipTrigger)
         .Field("changedTrigger", &SwapperBehaviour::changedTrigger)
         .Field("tappedTrigger", &SwapperBehaviour::tappedTrigger)
         .Field("indexByPlaceList", &SwapperBehaviour::indexByPlaceList)
@@ -55,6 +56,8 @@ void SwapperBehaviour::PreInit() {
     machine.emplace(MakeSwapperStates(context, winTrigger), swapperObjects, winCondition, winCount, manualCondition);
     if (abortTrigger)
         abortTrigger->Register(abortHandler);
+    if (skipTrigger)
+        skipTrigger->Register(skipHandler);
     WritePlaceList();
 }
 
@@ -62,6 +65,37 @@ SwapperStateMachine& SwapperBehaviour::Machine() {
     if (!machine)
         throw Engine::Error("{}: the puzzle has not been set up", DebugName());
     return *machine;
+}
+
+void SwapperBehaviour::StandWon() {
+    SwapperStateMachine& puzzle = Machine();
+    if (puzzle.State() == SwapperState::Win)
+        return;
+
+    std::map<int, Engine::Vector3> spots;
+    for (const auto& piece : swapperObjects)
+        spots.emplace(piece->Place(), piece->ObjectStateMachine().RestingPosition());
+    std::vector<SwapperObject*> homeless;
+    for (const auto& piece : swapperObjects) {
+        if (const auto home = spots.find(piece->Index()); home != spots.end()) {
+            piece->ObjectStateMachine().StandAt(home->second, home->first);
+            spots.erase(home);
+        } else {
+            homeless.push_back(piece.Get());
+        }
+    }
+    // As many places as pieces, since no two share one.
+    for (SwapperObject* piece : homeless) {
+        piece->ObjectStateMachine().StandAt(spots.begin()->second, spots.begin()->first);
+        spots.erase(spots.begin());
+    }
+
+    context.savedTaps.clear();
+    WritePlaceList();
+    // Leaving a lift or a swap ends the transition that it reported.
+    puzzle.ChangeState(SwapperState::Idle);
+    if (puzzle.State() != SwapperState::Win && winCondition != WinCondition::ManualCheck)
+        puzzle.ChangeState(SwapperState::Win);
 }
 
 bool SwapperBehaviour::IsInPlace(const Variables::MonoListVariableInt& places) const {

@@ -40,6 +40,9 @@ public:
     void Init() override {}
 
     bool CheckWin() { return Machine().IsWinManual(); }
+    /// Puts every piece down on the place of its index, the others on the places left, and wins as a last swap does:
+    /// once, and even when a count would not hold. A puzzle that a script judges is only told that it changed.
+    void StandWon();
     /// Whether each place holds the index that the list has for it.
     bool IsInPlace(const Variables::MonoListVariableInt& places) const;
     bool IsObjectInPlace(int objectIndex, int placeIndex) const;
@@ -83,6 +86,8 @@ private:
 
     Engine::Handle<Triggers::ITriggerSource> winTrigger;
     Engine::Handle<Triggers::ITriggerSource> abortTrigger;
+    /// For a hint's "Skip puzzle": it calls `StandWon`.
+    Engine::Handle<Triggers::ITriggerSource> skipTrigger;
     Engine::Handle<Triggers::ITriggerSource> changedTrigger;
     /// Fires at every tap that the puzzle acts on, on a piece that an item has made too; the room can say how to play.
     Engine::Handle<Triggers::ITriggerSource> tappedTrigger;
@@ -100,6 +105,7 @@ private:
     /// Outlasts the transitions when an item wins the puzzle while pieces are still moving.
     bool isBusy = false;
     Triggers::TriggerEventHandler abortHandler{[this](auto&, auto*) { Machine().Abort(); }};
+    Triggers::TriggerEventHandler skipHandler{[this](auto&, auto*) { StandWon(); }};
 };
 
 }

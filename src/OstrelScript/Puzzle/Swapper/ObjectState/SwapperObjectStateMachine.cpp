@@ -62,6 +62,20 @@ void SwapperObjectStateMachine::SelectItemSlot() {
     context.swapperObject.SetIndex(slot.index);
 }
 
+Engine::Vector3 SwapperObjectStateMachine::RestingPosition() const {
+    return current->IsMoving() ? context.moveTo : context.swapperObject.Position();
+}
+
+void SwapperObjectStateMachine::StandAt(const Engine::Vector3& position, int place) {
+    // Leaving an insertion ends the transition that it reported.
+    if (current->State() != SwapperObjectState::Idle)
+        ChangeState(SwapperObjectState::Idle);
+    SwapperObject& piece = context.swapperObject;
+    piece.SetPlace(place);
+    piece.SetPosition(position);
+    piece.SetPlacement(context.settings.selectBasePlacement);
+}
+
 SwapperObjectData SwapperObjectStateMachine::GetState() const {
     const SwapperObject& piece = context.swapperObject;
     return {piece.Placement(), piece.Position(), piece.Place(), current->State(), piece.IsItemSlot(), insertedSlot};

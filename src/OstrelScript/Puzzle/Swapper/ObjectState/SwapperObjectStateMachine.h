@@ -67,6 +67,10 @@ public:
     int SlotOf(const Inventory::InventoryItem* item) const;
     /// Makes the slot the piece that its `items` list for the item.
     void ActivateItem(const Inventory::InventoryItem* item);
+    /// Where the base comes to rest: the end of a move under way, or where it stands.
+    Engine::Vector3 RestingPosition() const;
+    /// Puts the piece down on that place at once, whatever it was doing.
+    void StandAt(const Engine::Vector3& position, int place);
 
     SwapperObjectData GetState() const;
     void SetState(const SwapperObjectData& record);
