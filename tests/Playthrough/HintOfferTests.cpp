@@ -53,7 +53,7 @@ void PayForTheHint(Game& game, const std::string& place) {
         isShown = true;
         // Its marker starts from the panel, and with it any move of the view.
         TapWhenReady(game, IsShown(game, "HintPanel/Window/Card/Show") ? "HintPanel/Window/Card/Show"
-                                                                        : "HintPanel/Window/Card/Close");
+                                                                       : "HintPanel/Window/Card/Close");
         game.Settle();
     }
     game.StepSeconds(0.5f);

@@ -226,7 +226,8 @@ void Play(Game& game, const Walk& walk) {
     Play(game, walk, [](Game& same, const std::string&) -> Game& { return same; });
 }
 
-void Play(Game& first, const Walk& walk, const std::function<Game&(Game& game, const std::string& place)>& beforeEachHint) {
+void Play(Game& first, const Walk& walk,
+          const std::function<Game&(Game& game, const std::string& place)>& beforeEachHint) {
     Game* game = &first;
     ReadOn(*game);
     game->Photograph("start");

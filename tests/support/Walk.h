@@ -84,7 +84,8 @@ void Perform(Game& game, const Act& act);
 void Play(Game& game, const Walk& walk);
 /// As `Play`, and before each step that names a hint, lets a test do what it likes there; the walk goes on in the game
 /// that `beforeEachHint` returns.
-void Play(Game& game, const Walk& walk, const std::function<Game&(Game& game, const std::string& place)>& beforeEachHint);
+void Play(Game& game, const Walk& walk,
+          const std::function<Game&(Game& game, const std::string& place)>& beforeEachHint);
 /// As `Play`, but leaves out what a player may leave out. While steps are left out and not yet passed, the hint may
 /// also be the first of them, or the step played before it, which leads to it, but no other earlier step.
 void PlayLeavingOut(Game& game, const Walk& walk);
