@@ -6,7 +6,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Physics.h"
+#include "Engine/UI/Pointer/Raycasters.h"
 #include "OstrelScript/CameraView/CameraGimbal.h"
 #include "OstrelScript/CameraView/Cameras.h"
 #include "OstrelScript/CameraView/CloseupObject.h"
@@ -76,7 +76,7 @@ ZViewManager::ZViewManager(Engine::EntityWorld& world, Services::InitService& in
                            Services::AmbientSettingsService& ambientSettingsService,
                            OstrelScript::Inventory::IInventorySubset& inventorySubset,
                            PlayRecorder::IPlayRecorder& playRecorder, const CameraSelector& cameraSelector,
-                           Engine::Physics& physics, const Engine::Screen& screen)
+                           const Engine::Screen& screen)
     : world(world),
       cameraGimbal(cameraGimbal),
       roomManager(roomManager),
@@ -84,7 +84,6 @@ ZViewManager::ZViewManager(Engine::EntityWorld& world, Services::InitService& in
       inventorySubset(inventorySubset),
       playRecorder(playRecorder),
       cameraSelector(cameraSelector),
-      physics(physics),
       screen(screen),
       roomChanged(roomManager.OnRoomChanged.Subscribe(
           [&ambientSettingsService](Room& room) { ambientSettingsService.OnRoomChanged(room); })) {
@@ -239,13 +238,13 @@ bool ZViewManager::IsInReach(const Engine::Transform& target) const {
         if (collider->IsActiveAndEnabled())
             points.push_back(collider->GetTransform().TransformPoint(collider->LocalBounds().Center()));
     }
-    return std::ranges::any_of(points, [&](const Vector3& point) {
-        const auto seen = onScreen(point);
-        const auto hit = seen ? physics.Raycast(camera.ScreenPointToRay(*seen), camera.farClipPlane,
-                                                static_cast<std::uint32_t>(camera.cullingMask))
-                              : std::nullopt;
-        return hit && hit->collider->Owner().IsSelfOrBelow(target.Owner());
-    });
+    // The ray of a tap, without the panels over the scene, which go as the marker starts.
+    const auto* taps = camera.GetComponent<Engine::PhysicsRaycaster>();
+    return taps && std::ranges::any_of(points, [&](const Vector3& point) {
+               const auto seen = onScreen(point);
+               const Engine::SceneObject* hit = seen ? taps->Raycast(*seen).object.Get() : nullptr;
+               return hit && hit->IsSelfOrBelow(target.Owner());
+           });
 }
 
 }

@@ -7,7 +7,6 @@
 #include "ZView/World/NavigationSignals.h"
 
 namespace Engine {
-class Physics;
 class Screen;
 }
 
@@ -42,8 +41,7 @@ public:
                  OstrelScript::Services::AmbientSettingsService& ambientSettingsService,
                  OstrelScript::Inventory::IInventorySubset& inventorySubset,
                  OstrelScript::PlayRecorder::IPlayRecorder& playRecorder,
-                 const OstrelScript::CameraView::CameraSelector& cameraSelector, Engine::Physics& physics,
-                 const Engine::Screen& screen);
+                 const OstrelScript::CameraView::CameraSelector& cameraSelector, const Engine::Screen& screen);
 
     /// Makes the first room view.
     void Init() override;
@@ -84,7 +82,6 @@ private:
     OstrelScript::Inventory::IInventorySubset& inventorySubset;
     OstrelScript::PlayRecorder::IPlayRecorder& playRecorder;
     const OstrelScript::CameraView::CameraSelector& cameraSelector;
-    Engine::Physics& physics;
     const Engine::Screen& screen;
     Engine::Subscription roomChanged;
 };

@@ -33,18 +33,14 @@ bool IsAMarkerShown(Game& game) {
     return false;
 }
 
-/// Asks for the current hint as a player would: free when its group is open, else for the coins it costs.
+/// Pays for the current hint with just the coins it costs, as a player would.
 void PayForTheHint(Game& game, const std::string& place) {
     SCOPED_TRACE(place);
     const std::string hint = CurrentHint(game);
-    if (IsShown(game, "HintButton/Free")) {
-        TapWhenReady(game, "HintButton/Free");
-    } else {
-        auto& energy = game.Resolve<Porvan::Energy::IEnergyManager>();
-        const int price = std::stoi(game.Get<Engine::Text>("ForCoins/Tag/Label").GetText());
-        energy.ChangeCoins(price - energy.Coins());
-        TapWhenReady(game, "HintButton/ForCoins");
-    }
+    auto& energy = game.Resolve<Porvan::Energy::IEnergyManager>();
+    const int price = std::stoi(game.Get<Engine::Text>("ForCoins/Tag/Label").GetText());
+    energy.ChangeCoins(price - energy.Coins());
+    TapWhenReady(game, "HintButton/ForCoins");
     game.Settle();
 
     bool isShown = false;

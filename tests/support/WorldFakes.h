@@ -71,7 +71,8 @@ public:
     void NormalizeView(OstrelScript::CameraView::ViewDirection views, OstrelScript::Room* room) override {
         Note("NormalizeView", ToString(views), room ? room->Name() : "-");
     }
-    bool IsInReach(const Engine::Transform&) const override { return isInReach; }
+    /// So that a marker always asks for its move.
+    bool IsInReach(const Engine::Transform&) const override { return false; }
 
     void Hit(float amplitude, float damping, float duration) override { Note("Hit", amplitude, damping, duration); }
     void StartShake(float amplitude) override { Note("StartShake", amplitude); }
@@ -86,7 +87,6 @@ public:
 
     bool isTransitioning = false;
     bool tapsEnabled = true;
-    bool isInReach = false;
 };
 
 class FakeOverrides : public CallLog, public OstrelScript::Overrides::IOverridesManager {
