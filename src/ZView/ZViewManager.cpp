@@ -5,8 +5,8 @@
 #include "Engine/Graphics/Light.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Math/Rect.h"
-#include "Engine/Physics/Collider.h"
 #include "Engine/UI/Pointer/Raycasters.h"
+#include "Engine/UI/UISystem.h"
 #include "OstrelScript/CameraView/CameraGimbal.h"
 #include "OstrelScript/CameraView/Cameras.h"
 #include "OstrelScript/CameraView/CloseupObject.h"
@@ -76,7 +76,7 @@ ZViewManager::ZViewManager(Engine::EntityWorld& world, Services::InitService& in
                            Services::AmbientSettingsService& ambientSettingsService,
                            OstrelScript::Inventory::IInventorySubset& inventorySubset,
                            PlayRecorder::IPlayRecorder& playRecorder, const CameraSelector& cameraSelector,
-                           const Engine::Screen& screen)
+                           const Engine::Screen& screen, const Engine::UISystem& ui)
     : world(world),
       cameraGimbal(cameraGimbal),
       roomManager(roomManager),
@@ -85,6 +85,7 @@ ZViewManager::ZViewManager(Engine::EntityWorld& world, Services::InitService& in
       playRecorder(playRecorder),
       cameraSelector(cameraSelector),
       screen(screen),
+      ui(ui),
       roomChanged(roomManager.OnRoomChanged.Subscribe(
           [&ambientSettingsService](Room& room) { ambientSettingsService.OnRoomChanged(room); })) {
     initService.Register(*this);
@@ -221,30 +222,26 @@ bool ZViewManager::IsInReach(const Engine::Transform& target) const {
     if (!level)
         return false;
 
+    // The marker stands at the object's own point: it must show there, clear of the controls on the screen.
     const Engine::Camera& camera = cameraSelector.CurrentCamera();
-    const auto onScreen = [&](const Vector3& point) -> std::optional<Vector2> {
-        const Vector3 seen = camera.WorldToScreenPoint(point);
-        if (seen.z <= 0 || !Engine::Rect{{}, screen.Size()}.Contains(Vector2(seen)))
-            return std::nullopt;
-        return Vector2(seen);
-    };
+    const Vector3 seen = camera.WorldToScreenPoint(target.Position());
+    const Vector2 point(seen);
+    if (seen.z <= 0 || !Engine::Rect{{}, screen.Size()}.Contains(point))
+        return false;
+    const Engine::PointerHit over = ui.Raycast(point);
+    if (over.object && over.distance == 0)
+        return false;
+
     const auto* closeup = target.Owner().GetComponent<CloseupObject>();
     if (closeup && level->level != CloseupLevel::NoCloseup && level->viewId == closeup->InstanceID())
-        return onScreen(target.Position()).has_value();
+        return true;
 
-    // Where the marker stands, or on any collider of the object: a finger there meets the object first.
-    std::vector<Vector3> points{target.Position()};
-    for (const auto* collider : target.Owner().GetComponentsInChildren<Engine::Collider>()) {
-        if (collider->IsActiveAndEnabled())
-            points.push_back(collider->GetTransform().TransformPoint(collider->LocalBounds().Center()));
-    }
-    // The ray of a tap, without the panels over the scene, which go as the marker starts.
+    // A finger there meets the object, or a part of it, first. The camera's ray caster is asked itself, since the
+    // game switches it on only as a touch begins.
     const auto* taps = camera.GetComponent<Engine::PhysicsRaycaster>();
-    return taps && std::ranges::any_of(points, [&](const Vector3& point) {
-               const auto seen = onScreen(point);
-               const Engine::SceneObject* hit = seen ? taps->Raycast(*seen).object.Get() : nullptr;
-               return hit && hit->IsSelfOrBelow(target.Owner());
-           });
+    const Engine::PointerHit solid = taps ? taps->Raycast(point) : Engine::PointerHit{};
+    const Engine::PointerHit& met = over.object && (!solid.object || over.distance < solid.distance) ? over : solid;
+    return met.object && met.object->IsSelfOrBelow(target.Owner());
 }
 
 }

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Screen;
+class UISystem;
 }
 
 namespace OstrelScript::CameraView {
@@ -41,7 +42,8 @@ public:
                  OstrelScript::Services::AmbientSettingsService& ambientSettingsService,
                  OstrelScript::Inventory::IInventorySubset& inventorySubset,
                  OstrelScript::PlayRecorder::IPlayRecorder& playRecorder,
-                 const OstrelScript::CameraView::CameraSelector& cameraSelector, const Engine::Screen& screen);
+                 const OstrelScript::CameraView::CameraSelector& cameraSelector, const Engine::Screen& screen,
+                 const Engine::UISystem& ui);
 
     /// Makes the first room view.
     void Init() override;
@@ -83,6 +85,7 @@ private:
     OstrelScript::PlayRecorder::IPlayRecorder& playRecorder;
     const OstrelScript::CameraView::CameraSelector& cameraSelector;
     const Engine::Screen& screen;
+    const Engine::UISystem& ui;
     Engine::Subscription roomChanged;
 };
 

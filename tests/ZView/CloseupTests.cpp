@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Screen.h"
 #include "OstrelScript/Triggers/MonoTrigger.h"
 #include "ViewWorld.h"
 #include "ZView/Inspection/InspectComponents.h"
@@ -126,6 +127,14 @@ TEST(Closeup, KnowsWhatItHoldsOrShowsWithinReach) {
     };
     // The colliders of the casket and the picture wait for the cabinet; the barrel is in the other room.
     EXPECT_THAT(reached(), ElementsAre("Cabinet", "StudyDoor"));
+    // A finger that turns the room holds the view between two.
+    const Engine::Vector2 middle = world.Resolve<Engine::Screen>().Size() / 2.0f;
+    world.hand.Press(middle);
+    world.hand.MoveTo(middle + Engine::Vector2(40, 0));
+    EXPECT_THAT(reached(), IsEmpty()) << "while the room turns";
+    world.hand.Release();
+    world.Settle();
+    EXPECT_THAT(reached(), ElementsAre("Cabinet", "StudyDoor"));
     world.hand.Tap("Cabinet");
     world.Step(8);
     EXPECT_THAT(reached(), IsEmpty());
@@ -134,6 +143,41 @@ TEST(Closeup, KnowsWhatItHoldsOrShowsWithinReach) {
     world.hand.Tap("Casket");
     world.Settle();
     EXPECT_THAT(reached(), ElementsAre("Casket")) << "the picture is on now, but out of sight, and so is the cabinet";
+}
+
+// A hint's marker stands at its object's own point, so a collider that shows elsewhere is not enough.
+TEST(Closeup, KnowsNothingWithinReachWhoseOwnPointIsHidden) {
+    ViewWorld world;
+    world.hand.Tap("Key");
+    world.Settle();
+    const Engine::Vector2 cell = world.hand.CenterOf("Cells/Cell0");
+    const Engine::Camera& camera = world.Camera();
+    const auto inReach = [&](std::string_view object) {
+        return world.View().IsInReach(world.Object(object).GetTransform());
+    };
+
+    // In its own close-up no tap is needed, but the point must still show.
+    world.Enter({"Cabinet", "Casket"});
+    EXPECT_TRUE(inReach("Casket"));
+    Engine::Transform& lens = world.Camera().GetTransform();
+    const Engine::Vector3 casket = world.Object("Casket").GetTransform().Position();
+    const float depth = camera.WorldToScreenPoint(casket).z;
+    lens.SetPosition(lens.Position() + casket - camera.ScreenToWorldPoint({cell, depth}));
+    EXPECT_FALSE(inReach("Casket")) << "framed under the first cell of the bar";
+    world.View().ExitAllCloseUps(true, false, Direction::TopLeft);
+    world.Settle();
+
+    // The chest's middle under the first cell, the cabinet's foot below the screen's bottom edge.
+    const auto standAt = [&](std::string_view object, Engine::Vector2 point) {
+        world.Object(object).GetTransform().SetPosition(camera.ScreenToWorldPoint({point, 6}));
+    };
+    standAt("Chest", cell);
+    standAt("Cabinet", {250, -40});
+    world.Step();
+    for (const std::string_view object : {"Chest", "Cabinet"}) {
+        EXPECT_TRUE(world.hand.CanReach(object)) << object << ": its collider shows";
+        EXPECT_FALSE(inReach(object)) << object;
+    }
 }
 
 TEST(ViewTriggers, GoOffAsTheCameraSetsOutAndOnAsItArrives) {

@@ -54,7 +54,8 @@ public:
     /// Snaps to the nearest of those room views; in the current room when `room` is null.
     virtual void NormalizeView(ViewDirection viewDirection, Room* room) = 0;
 
-    /// Whether the view, at rest, is the object's own close-up, or shows the object where a tap reaches it.
+    /// Whether the view is at rest and shows the object's own point on the screen, clear of its controls, and either is
+    /// the object's own close-up or lets a tap there reach the object.
     virtual bool IsInReach(const Engine::Transform& target) const = 0;
 };
 

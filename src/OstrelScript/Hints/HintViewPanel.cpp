@@ -46,8 +46,9 @@ void HintViewPanel::PrepareShowButton(bool nextInGroup) {
     showActions.clear();
     showActions.push_back(showButton->OnClick.Subscribe([this, nextInGroup] {
         playRecorder->RecordHintShowButton();
-        hintViewController->ShowLocators(nextInGroup);
+        // The panel goes first: a marker asks what stands over its object's point.
         Hide();
+        hintViewController->ShowLocators(nextInGroup);
     }));
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Reflection/Enum.h"
 #include "Engine/UI/Layout/RectTransform.h"
 #include "Engine/UI/Widgets/Button.h"
@@ -194,6 +195,50 @@ TEST_F(HintPlay, AHintMovesTheCameraOnlyToBringItsObjectWithinReach) {
     EXPECT_TRUE(Marks("Locator/Marker", "Cushion"));
     EXPECT_EQ(show("HintButton/Free"), std::pair(false, 3)) << "asked again where it is seen, it leaves the view be";
     EXPECT_TRUE(Marks("Locator/Marker", "Cushion"));
+}
+
+// The marker stands at the object's own point: seen only in part, with that point cut off or under a control, the
+// object is out of reach.
+TEST_F(HintPlay, AHintMovesTheCameraWhereItsObjectShowsButNotWhereItsMarkerStands) {
+    const struct {
+        const char *where, *lamp;
+    } cases[] = {
+        {"the lamp's foot below the bottom edge", "[-0.9, 0, 0.5]"},
+        {"the lamp's foot under the back arrow", "[-1.15, 0, 1.65]"},
+    };
+    for (const auto& [where, lamp] : cases) {
+        SCOPED_TRACE(where);
+        game.AddContent("scenes/Reach.json", fmt::format(R"({{ "objects": [
+  {{ "$template": "level/level", "$overrides": {{ "installer": {{
+    "startRoom": {{ "$ref": "study" }}, "rooms": [ {{ "$ref": "study" }}, {{ "$ref": "pantry" }} ] }} }} }},
+  {{ "name": "Sun", "$id": "sun", "components": [ {{ "$type": "Light", "type": "Directional", "intensity": 0 }} ] }},
+  {{ "name": "Pantry", "$id": "pantry", "$template": "twoRooms/pantry", "position": [4.3, 0, 0], "active": false }},
+  {{ "name": "Study", "$id": "study", "$template": "twoRooms/study", "$overrides": {{ "north": {{ "children": [
+    {{ "name": "Lamp", "$id": "lamp", "position": {}, "components": [
+      {{ "$type": "Cylinder", "radius": 0.04, "height": 1.5, "at": [0, 0.75, 0], "color": "#2c2c2c" }},
+      {{ "$type": "BoxCollider", "size": [0.12, 1.5, 0.12], "center": [0, 0.75, 0] }},
+      {{ "$type": "TapTrigger", "$guid": "lampTap", "allowedLevel": ["NoCloseup", "CloseupLevel1"] }},
+      {{ "$type": "ZScriptObject", "$guid": "lampScript", "script": [
+        {{ "$type": "WaitForTrigger", "Trigger": {{ "$ref": "lamp" }} }},
+        {{ "$type": "SetHintBool", "variableName": "findLamp" }} ] }} ],
+      "children": [ {{ "name": "Shade", "position": [0, 1.5, 0], "components": [
+        {{ "$type": "Cylinder", "radius": 0.25, "height": 0.3, "color": "#f5b040" }}, {{ "$type": "BoxCollider" }} ] }} ] }} ] }} }} }},
+  {{ "name": "Hints", "components": [ {{ "$type": "HintChain",
+    "steps": [ {{ "name": "findLamp", "at": {{ "$ref": "lamp" }} }} ] }} ] }} ] }})",
+                                                         lamp));
+        Play(100, "Reach");
+        Tap("Cabinet");
+        ASSERT_TRUE(game.hand.CanReach("Lamp")) << "the lamp shows in the cabinet's close-up";
+
+        Tap("HintButton/ForCoins");
+        EXPECT_FALSE(game.Resolve<OstrelScript::Services::GameStatus>().isInCloseup);
+        EXPECT_TRUE(Marks("Locator/Marker", "Lamp"));
+        const Engine::Vector2 marker = game.hand.CenterOf("Locator/Marker");
+        EXPECT_TRUE(Engine::Rect({}, game.Resolve<Engine::Screen>().Size()).Contains(marker));
+        game.hand.Tap(marker);
+        game.StepSeconds(1);
+        EXPECT_TRUE(Testing::HintFlag(game, "findLamp")) << "a tap on the marker finds the lamp";
+    }
 }
 
 TEST_F(HintPlay, WithoutCoinsTheButtonOpensTheStoreAndInTimeOffersAnAd) {
