@@ -152,6 +152,8 @@ TEST_F(SwapperTest, ASkipStandsItWonAtRest) {
         {"201", R"("winCondition": "InPlaceWithCount", "winCount": 1)", "*", "012", 1},
         // A script decides: it hears that the pieces settled.
         {"201", R"("winCondition": "ManualCheck")", "*", "012", 0},
+        // A tap kept during the swap is dropped, not replayed as the pieces settle.
+        {"201", R"("winCondition": "ManualCheck")", "AB.C*", "012", 0},
         // Won, by hand or by a skip, it takes no more taps and no second skip.
         {"201", R"("winCondition": "AllInPlace")", "* * A B ", "012", 1},
         {"10", R"("winCondition": "AllInPlace")", "A B * ", "01", 1},
