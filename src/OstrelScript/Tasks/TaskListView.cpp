@@ -18,14 +18,14 @@ void TaskItemBehaviour::Construct(Engine::Localization& texts) {
     localization = &texts;
     localeChanged = texts.OnLocaleChanged.Subscribe([this] {
         if (Owner().IsActiveSelf())
-            taskText->SetText(Say(shown));
+            taskText->SetText(MakeText(shown.Get()));
     });
 }
 
 void TaskItemBehaviour::ShowTask(const ITask& task, int siblingIndex) {
     Owner().SetActive(true);
-    shown = WordsOf(task);
-    taskText->SetText(Say(shown));
+    shown = task;
+    taskText->SetText(MakeText(&task));
     Owner().SetSiblingIndex(siblingIndex);
 }
 
@@ -34,15 +34,13 @@ void TaskItemBehaviour::ReturnToPool() {
         Pool->Release(*this);
 }
 
-TaskItemBehaviour::Words TaskItemBehaviour::WordsOf(const ITask& task) {
-    Words words{task.Term(), task.TaskName(), ""};
-    if (const auto* counter = dynamic_cast<const CounterTask*>(&task); counter && !counter->IsComplete())
-        words.count = fmt::format(" [{}/{}]", counter->count, counter->maxCount);
-    return words;
-}
-
-std::string TaskItemBehaviour::Say(const Words& words) const {
-    return (words.term.IsEmpty() ? words.name : localization->Get(words.term)) + words.count;
+std::string TaskItemBehaviour::MakeText(const ITask* task) const {
+    if (!task)
+        return "NO_TASK";
+    std::string text = task->Term().IsEmpty() ? task->TaskName() : localization->Get(task->Term());
+    if (const auto* counter = dynamic_cast<const CounterTask*>(task); counter && !counter->IsComplete())
+        text += fmt::format(" [{}/{}]", counter->count, counter->maxCount);
+    return text;
 }
 
 TaskItemBehaviour& TaskPool::Get() {

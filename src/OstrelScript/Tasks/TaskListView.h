@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
-#include "Engine/Localization/LocalizedString.h"
 #include "Engine/Scene/Component.h"
 
 #include <optional>
@@ -27,26 +26,16 @@ public:
     void ShowTask(const ITask& task, int siblingIndex);
     void Hide() { Owner().SetActive(false); }
     void ReturnToPool();
+    /// What a line says for the task in the current locale; "NO_TASK" for none.
+    std::string MakeText(const ITask* task) const;
 
 private:
     friend class TaskPool;
 
-    /// What the line says, kept apart from any locale.
-    struct Words {
-        Engine::LocalizedString term;
-        /// Shown when there is no term.
-        std::string name;
-        /// The count of a counter task.
-        std::string count;
-    };
-
-    static Words WordsOf(const ITask& task);
-    std::string Say(const Words& words) const;
-
     Engine::Handle<Engine::Text> taskText;
     TaskPool* Pool = nullptr;
     Engine::Localization* localization = nullptr;
-    Words shown;
+    Engine::Handle<const ITask> shown;
     Engine::Subscription localeChanged;
 };
 

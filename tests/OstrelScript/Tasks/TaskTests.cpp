@@ -1,3 +1,4 @@
+#include "Engine/Localization/Localization.h"
 #include "Engine/UI/Widgets/Text.h"
 #include "OstrelScript/LevelSave/LevelData.h"
 #include "OstrelScript/Story.h"
@@ -118,6 +119,37 @@ TEST_F(TaskTest, ASaveRestoresTheTasksItNamesSilentlyAndLeavesTheOthers) {
     EXPECT_FALSE(tasks.IsComplete("y") || tasks.IsComplete("a1"));
     tasks.IncCounter("y");
     EXPECT_THAT(completed, ElementsAre("y", "x", "a1", "y", "x", "a1"));
+}
+
+TEST_F(TaskTest, ALineSaysTheTermOrTheNameWithTheCountOfAnOpenCounterInTheCurrentLanguage) {
+    TaskRepository& tasks = Load(R"({ "taskName": "plain" }, { "taskName": "termed", "term": "hints/title" },
+        { "taskName": "blank", "term": "" }, { "$type": "CounterTask", "taskName": "counted", "maxCount": 3 },
+        { "$type": "CounterTask", "taskName": "done", "term": "hints/title", "maxCount": 1 })",
+                                 R"(, { "name": "Line", "components": [ { "$type": "Text", "$id": "text" },
+        { "$type": "TaskItemBehaviour", "taskText": { "$ref": "text" } } ] })");
+    tasks.IncCounter("counted");
+    tasks.IncCounter("done");
+    const auto task = [&](std::string_view name) -> const ITask* {
+        for (const ITask* each : tasks.GetEnumerator()) {
+            if (each->TaskName() == name)
+                return each;
+        }
+        return nullptr;
+    };
+    auto& line = world.Get<TaskItemBehaviour>("Line");
+    const std::pair<std::string_view, std::string_view> cases[] = {{"plain", "plain"}, {"termed", "Hint"},
+                                                                   {"blank", "blank"}, {"counted", "counted [1/3]"},
+                                                                   {"done", "Hint"},   {"none", "NO_TASK"}};
+    for (const auto& [name, text] : cases)
+        EXPECT_EQ(line.MakeText(task(name)), text) << name;
+
+    const std::string& shown = world.Get<Engine::Text>("Line").GetText();
+    line.ShowTask(*task("counted"), 0);
+    EXPECT_EQ(shown, "counted [1/3]");
+    line.ShowTask(*task("termed"), 0);
+    world.Resolve<Engine::Localization>().SelectLocale("ru-RU");
+    EXPECT_EQ(shown, "Подсказка");
+    EXPECT_EQ(line.MakeText(task("done")), "Подсказка");
 }
 
 TEST_F(TaskTest, ScriptsDriveTheListAndWaitOnIt) {
