@@ -44,6 +44,7 @@ void RegisterStoryTypes(Engine::TypeRegistry& types) {
     types.Add<Tasks::TaskListUIBehaviour>("TaskListUIBehaviour");
     types.Add<Tasks::TaskItemBehaviour>("TaskItemBehaviour");
     types.Add<Tasks::TaskUpdateIndicator>("TaskUpdateIndicator");
+    types.Add<Tasks::TaskPanelBehaviour>("TaskPanelBehaviour");
     types.Add<Tasks::TextTaskListUIBehaviour>("TextTaskListUIBehaviour");
     types.SetDefault<Tasks::ITask, Tasks::ManualTask>();
 
@@ -67,6 +68,8 @@ void BindTasks(Engine::Container& container, Tasks::RegisterTaskBehaviour& tasks
     container.BindInstance(tasks.taskList);
     // Eager, so that it is there to be restored from a save.
     container.Bind<Tasks::TaskRepository>().Eager();
+    if (auto* panel = tasks.Owner().GetComponentInChildren<Tasks::TaskPanelBehaviour>(Engine::Inactive::Include))
+        container.BindInstance(*panel);
 }
 
 }

@@ -5,8 +5,10 @@
 #include "Engine/Graphics/Light.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Pointer/Raycasters.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/UI/Widgets/Graphic.h"
 #include "OstrelScript/CameraView/CameraGimbal.h"
 #include "OstrelScript/CameraView/Cameras.h"
 #include "OstrelScript/CameraView/CloseupObject.h"
@@ -19,6 +21,7 @@
 #include "OstrelScript/ZLog.h"
 #include "ZView/Inspection/InspectComponents.h"
 #include "ZView/Rooms/RoomManager.h"
+#include "ZView/Triggers/TriggerSystems.h"
 #include "ZView/World/Texts.h"
 #include "ZView/World/ViewStack.h"
 
@@ -36,6 +39,18 @@ void TakeEasings(CloseupSignal& signal, const Source& source) {
     signal.enterRotateEasing = source.EnterCloseUpRotateEasing;
     signal.exitMoveEasing = source.ExitCloseUpMoveEasing;
     signal.exitRotateEasing = source.ExitCloseUpRotateEasing;
+}
+
+/// Whether something that takes taps there also shows, as a button, a cell of the bar or a panel does, on a screen
+/// canvas drawn over a marker of that order. A page that takes every tap and draws nothing itself does not.
+bool IsCoveredOver(const Engine::UISystem& ui, Vector2 point, int markerOrder) {
+    return std::ranges::any_of(ui.canvases.All(), [&](Engine::Canvas* canvas) {
+        if (canvas->SortOrder() <= markerOrder)
+            return false;
+        const Engine::PointerHit hit = canvas->Raycast(point);
+        const auto* face = hit.object && hit.distance == 0 ? hit.object->GetComponent<Engine::Graphic>() : nullptr;
+        return face && face->IsActiveAndEnabled() && face->GetColor().a > 0;
+    });
 }
 
 CloseupSignal SignalFor(const CloseupObject& closeup, const ViewSettings& settings) {
@@ -215,26 +230,50 @@ void ZViewManager::NormalizeView(ViewDirection viewDirection, Room* room) {
     ZLog::LogEvent("view_normalize", "direction", ToString(viewDirection));
 }
 
-bool ZViewManager::IsInReach(const Engine::Transform& target) const {
+const Level* ZViewManager::SeenLevel() const {
     const Entity current = Engine::Filter<CurrentViewTag>(world).First();
-    const Level* level = world.TryGet<Level>(current);
+    if (const auto* drag = world.TryGet<AroundManualView>(current)) {
+        // A finger that rests, as on a button, holds the room where it was.
+        const Entity from = world.Get<Parent>(current).link;
+        const auto* rest = world.TryGet<AroundView>(from);
+        return rest && static_cast<float>(rest->rotation) == drag->rotation ? world.TryGet<Level>(from) : nullptr;
+    }
+    return world.TryGet<Level>(current);
+}
+
+bool ZViewManager::IsOfView(const Engine::SceneObject& object, const Level& level) const {
+    if (const auto* closeup = object.GetComponent<CloseupObject>(); closeup && closeup->InstanceID() == level.viewId)
+        return true;
+    for (const Entity entity : Engine::Filter<TriggerInfo>(world)) {
+        const auto& control = world.Get<TriggerInfo>(entity).triggerControl;
+        const auto* owner = control ? dynamic_cast<const Engine::Component*>(control.Get()) : nullptr;
+        if (owner && owner->Owner().IsSelfOrBelow(object) && IsSwitchedOnArriving(world, entity, level))
+            return true;
+    }
+    return false;
+}
+
+bool ZViewManager::IsInReach(const Engine::Transform& target, int markerOrder) const {
+    const Level* level = SeenLevel();
     // Between two views nothing stays where it is seen.
     if (!level)
         return false;
 
-    // The marker stands at the object's own point: it must show there, clear of the controls on the screen.
+    // The marker stands at the object's own point: it must show there.
     const Engine::Camera& camera = cameraSelector.CurrentCamera();
     const Vector3 seen = camera.WorldToScreenPoint(target.Position());
     const Vector2 point(seen);
     if (seen.z <= 0 || !Engine::Rect{{}, screen.Size()}.Contains(point))
         return false;
+
+    // What the close-up that the player stands in holds needs no tap now, only a point that nothing hides. A scrim
+    // drawn with the marker, as behind a question, only dims it.
+    const Engine::SceneObject& object = target.Owner();
+    if (level->level != CloseupLevel::NoCloseup && object.IsActiveInHierarchy() && IsOfView(object, *level))
+        return !IsCoveredOver(ui, point, markerOrder);
     const Engine::PointerHit over = ui.Raycast(point);
     if (over.object && over.distance == 0)
         return false;
-
-    const auto* closeup = target.Owner().GetComponent<CloseupObject>();
-    if (closeup && level->level != CloseupLevel::NoCloseup && level->viewId == closeup->InstanceID())
-        return true;
 
     // A finger there meets the object, or a part of it, first. The camera's ray caster is asked itself, since the
     // game switches it on only as a touch begins.

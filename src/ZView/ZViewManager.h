@@ -7,6 +7,7 @@
 #include "ZView/World/NavigationSignals.h"
 
 namespace Engine {
+class SceneObject;
 class Screen;
 class UISystem;
 }
@@ -32,6 +33,7 @@ class AmbientSettingsService;
 namespace ZView {
 
 class RoomManager;
+struct Level;
 
 /// Turns each request into a signal. Whether it fits the current view is for the systems to decide.
 class ZViewManager final : public OstrelScript::CameraView::IViewStateMachine, public OstrelScript::IInit {
@@ -71,10 +73,14 @@ public:
 
     void Exit() override;
     void NormalizeView(ViewDirection viewDirection, Room* room) override;
-    bool IsInReach(const Engine::Transform& target) const override;
+    bool IsInReach(const Engine::Transform& target, int markerOrder) const override;
 
 private:
     void Rotate(bool isLeft, int ttl);
+    /// What the player sees at rest; none between two views.
+    const Level* SeenLevel() const;
+    /// Whether it is that view's own close-up, or it or a part of it has a trigger that arriving there switches on.
+    bool IsOfView(const Engine::SceneObject& object, const Level& level) const;
 
     Engine::EntityWorld& world;
     EntityBuilder entityBuilder{world};

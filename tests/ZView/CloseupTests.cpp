@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Screen.h"
+#include "OstrelScript/Hints/Locators.h"
 #include "OstrelScript/Triggers/MonoTrigger.h"
+#include "OstrelScript/UI/UiSettings.h"
 #include "ViewWorld.h"
 #include "ZView/Inspection/InspectComponents.h"
 
@@ -9,6 +11,16 @@ using OstrelScript::CloseupLevel;
 using OstrelScript::CameraView::Direction;
 
 namespace {
+
+/// Whether a hint would mark the object where the player stands, with its marker drawn as the level's template has it.
+std::function<bool(std::string_view)> ReachOf(ViewWorld& world) {
+    const auto& templates = world.Resolve<OstrelScript::UiSettings>();
+    Engine::SceneObject& locator = world.GetScene().Instantiate(*templates.screenLocatorTemplate);
+    const int markerOrder = locator.RequireComponent<Porvan::Hints::ScreenLocatorBehaviour>().MarkerOrder();
+    return [&world, markerOrder](std::string_view object) {
+        return world.View().IsInReach(world.Object(object).GetTransform(), markerOrder);
+    };
+}
 
 TEST(Closeup, IsEnteredByTapsAndLeftByTheArrowAndTheBackKey) {
     ViewWorld world;
@@ -118,10 +130,11 @@ TEST(Closeup, ExitToTheTopLeavesADragAlone) {
 TEST(Closeup, KnowsWhatItHoldsOrShowsWithinReach) {
     ViewWorld world;
     const std::vector<std::string_view> all{"Cabinet", "Casket", "Picture", "StudyDoor", "Barrel"};
+    const auto inReach = ReachOf(world);
     const auto reached = [&] {
         std::vector<std::string_view> found;
         for (const std::string_view object : all)
-            if (world.View().IsInReach(world.Object(object).GetTransform()))
+            if (inReach(object))
                 found.push_back(object);
         return found;
     };
@@ -152,9 +165,7 @@ TEST(Closeup, KnowsNothingWithinReachWhoseOwnPointIsHidden) {
     world.Settle();
     const Engine::Vector2 cell = world.hand.CenterOf("Cells/Cell0");
     const Engine::Camera& camera = world.Camera();
-    const auto inReach = [&](std::string_view object) {
-        return world.View().IsInReach(world.Object(object).GetTransform());
-    };
+    const auto inReach = ReachOf(world);
 
     // In its own close-up no tap is needed, but the point must still show.
     world.Enter({"Cabinet", "Casket"});

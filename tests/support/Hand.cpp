@@ -132,6 +132,12 @@ void Hand::Tap(Vector2 point) {
     Release();
 }
 
+void Hand::FingerTap(Vector2 point) {
+    Press(point);
+    world.StepSeconds(0.1f);
+    Release();
+}
+
 void Hand::Press(Vector2 point) {
     Devices().FeedPress(point);
     world.Step();

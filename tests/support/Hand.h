@@ -35,6 +35,9 @@ public:
     void Tap(Engine::Vector2 point);
     void Tap(const Engine::SceneObject& object) { Tap(PointOf(object)); }
     void Tap(std::string_view path) { Tap(PointOf(path)); }
+    /// As a finger taps: it rests a tenth of a second before it lets go.
+    void FingerTap(Engine::Vector2 point);
+    void FingerTap(std::string_view path) { FingerTap(PointOf(path)); }
 
     void Press(Engine::Vector2 point);
     void Press(std::string_view path) { Press(PointOf(path)); }

@@ -72,7 +72,7 @@ public:
         Note("NormalizeView", ToString(views), room ? room->Name() : "-");
     }
     /// So that a marker always asks for its move.
-    bool IsInReach(const Engine::Transform&) const override { return false; }
+    bool IsInReach(const Engine::Transform&, int) const override { return false; }
 
     void Hit(float amplitude, float damping, float duration) override { Note("Hit", amplitude, damping, duration); }
     void StartShake(float amplitude) override { Note("StartShake", amplitude); }

@@ -54,9 +54,11 @@ public:
     /// Snaps to the nearest of those room views; in the current room when `room` is null.
     virtual void NormalizeView(ViewDirection viewDirection, Room* room) = 0;
 
-    /// Whether the view is at rest and shows the object's own point on the screen, clear of its controls, and either is
-    /// the object's own close-up or lets a tap there reach the object.
-    virtual bool IsInReach(const Engine::Transform& target) const = 0;
+    /// Whether the view is at rest, or held by a finger that has not moved it, and shows the object's own point on the
+    /// screen. In a close-up, what it holds needs only that point clear of what shows over a marker drawn on a screen
+    /// canvas of `markerOrder`; anything else needs it clear of every screen canvas, and a tap there that reaches the
+    /// object.
+    virtual bool IsInReach(const Engine::Transform& target, int markerOrder) const = 0;
 };
 
 }

@@ -52,10 +52,14 @@ void ScreenLocatorHint::Describe(Engine::Type<ScreenLocatorHint>& type) {
 }
 
 void ScreenLocatorHint::Locate(const HintContext& context, bool nextInGroup) const {
-    // A move away from what the player already sees and can touch would also take them out of the step.
-    if (!nextInGroup && !context.view.IsInReach(*locateObject)) {
-        context.view.NormalizeView(viewDirection, room.Get());
-        context.blackScreenBehaviour.Activate();
+    if (!nextInGroup) {
+        // What was asked for is marked on the scene, which an open item hides.
+        context.inventory.PutAway3d();
+        // A move away from what the player already sees and can touch would also take them out of the step.
+        if (!context.view.IsInReach(*locateObject, context.locator.MarkerOrder())) {
+            context.view.NormalizeView(viewDirection, room.Get());
+            context.blackScreenBehaviour.Activate();
+        }
     }
     context.locator.LocateStart(*locateObject);
 }

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Reflection/Type.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "OstrelScript/CameraView/Cameras.h"
 #include "OstrelScript/Hints/LocatorAnimationBehaviour.h"
 #include "OstrelScript/Instructions/Hints/IHintVariablesManager.h"
@@ -47,6 +48,11 @@ void ScreenLocatorBehaviour::LocateStart(Transform& target) {
 void ScreenLocatorBehaviour::LocateStop() {
     isLocating = false;
     locator->Owner().SetActive(false);
+}
+
+int ScreenLocatorBehaviour::MarkerOrder() const {
+    const auto* canvas = locator->Owner().GetComponentInParent<Engine::Canvas>();
+    return canvas ? canvas->SortOrder() : 0;
 }
 
 void ScreenLocatorBehaviour::OnLateUpdate() {

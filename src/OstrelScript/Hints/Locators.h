@@ -22,6 +22,8 @@ public:
 
     virtual void LocateStart(Engine::Transform& obj) = 0;
     virtual void LocateStop() = 0;
+    /// The sort order of the screen canvas that the marker is drawn on: what sorts above it covers it.
+    virtual int MarkerOrder() const = 0;
 };
 
 /// The one marker that pulses over an object of the scene.
@@ -32,6 +34,7 @@ public:
 
     void LocateStart(Engine::Transform& target) override;
     void LocateStop() override;
+    int MarkerOrder() const override;
 
 private:
     // Late, so that the marker keeps up with a camera that moved in this frame.

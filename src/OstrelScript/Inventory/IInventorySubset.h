@@ -44,6 +44,8 @@ public:
     virtual void Deselect() = 0;
     virtual void Show3d(int itemIndex) = 0;
     virtual void Hide3d() = 0;
+    /// Puts an open item away at once, as the back key does.
+    virtual void PutAway3d() = 0;
     /// Whether the bar has opened the 3D display.
     virtual bool IsOpen() const = 0;
     /// A cell index; -1 for none, -2 before anything was ever selected.

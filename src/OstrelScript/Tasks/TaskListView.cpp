@@ -6,6 +6,7 @@
 #include "Engine/Reflection/Type.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Widgets/Text.h"
+#include "Engine/UI/Widgets/Toggle.h"
 #include "OstrelScript/Tasks/TaskRepository.h"
 
 namespace OstrelScript::Tasks {
@@ -95,6 +96,14 @@ TaskItemBehaviour& TaskListUIBehaviour::GetItem(const ITask& task) {
 void TaskListUIBehaviour::ReleaseAll() {
     for (const auto& line : std::exchange(tasks, {}))
         line->ReturnToPool();
+}
+
+void TaskPanelBehaviour::Describe(Engine::Type<TaskPanelBehaviour>& type) {
+    type.Field("toggle", &TaskPanelBehaviour::toggle);
+}
+
+void TaskPanelBehaviour::PutAway() {
+    toggle->SetIsOn(false);
 }
 
 void TaskUpdateIndicator::Construct(TaskRepository& taskRepository) {

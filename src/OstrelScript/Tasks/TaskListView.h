@@ -9,6 +9,7 @@ namespace Engine {
 class Localization;
 class Template;
 class Text;
+class Toggle;
 }
 
 namespace OstrelScript::Tasks {
@@ -84,6 +85,19 @@ private:
     std::optional<TaskPool> PoolTaskComplete;
     std::optional<TaskPool> PoolSubTask;
     std::optional<TaskPool> PoolSubTaskComplete;
+};
+
+/// The button that opens the task list, which stays open until a tap on it.
+class TaskPanelBehaviour final : public Engine::Component {
+public:
+    static void Describe(Engine::Type<TaskPanelBehaviour>& type);
+
+    /// Closes the list as a tap on it would.
+    void PutAway();
+
+private:
+    /// On while the list shows.
+    Engine::Handle<Engine::Toggle> toggle;
 };
 
 /// Shows its object while the list holds news.

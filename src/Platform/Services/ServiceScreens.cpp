@@ -95,8 +95,11 @@ Task<> ServiceScreens::Run(std::string name, std::function<void(SceneObject&)> f
         failure = std::current_exception();
     }
     devices.SetCovered(--openCount > 0);
-    if (screen)
+    if (screen) {
+        // Gone from the screen at once: what the game does on its close, such as giving a reward, sees the game.
+        screen->SetActive(false);
         screen->Destroy();
+    }
     if (failure)
         std::rethrow_exception(failure);
 }

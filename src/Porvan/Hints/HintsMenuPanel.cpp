@@ -5,6 +5,7 @@
 #include "Engine/UI/Widgets/Text.h"
 #include "OstrelScript/Hints/HintViewController.h"
 #include "OstrelScript/IEnergyManager.h"
+#include "OstrelScript/Tasks/TaskListView.h"
 #include "Porvan/Energy/EnergySettings.h"
 #include "Porvan/Menu/IStoreBehaviour.h"
 
@@ -24,8 +25,11 @@ void HintsMenuPanel::Describe(Engine::Type<HintsMenuPanel>& type) {
 
 void HintsMenuPanel::Construct(HintViewController& controller, Energy::IEnergyManager& energy,
                                OstrelScript::Services::UpdateService& updateService, Menu::IStoreBehaviour& store,
-                               HintsStateMachine& stateMachine, const Energy::EnergySettings& settings) {
+                               HintsStateMachine& stateMachine, const Energy::EnergySettings& settings,
+                               OstrelScript::Tasks::TaskPanelBehaviour* tasks) {
     hintViewController = &controller;
+    if (tasks)
+        taskPanel = *tasks;
     energyManager = &energy;
     storeBehaviour = &store;
     hintsStateMachine = &stateMachine;
@@ -48,10 +52,12 @@ void HintsMenuPanel::UpdateButtons() {
 }
 
 void HintsMenuPanel::OnFreeClick() {
+    PutAwayTheTaskList();
     hintViewController->ShowCurrentHint();
 }
 
 void HintsMenuPanel::OnBuyWithCoinsClick() {
+    PutAwayTheTaskList();
     if (energyManager->CanAffordHint())
         hintViewController->BuyWithCoinsAndShowHint();
     else
@@ -59,7 +65,13 @@ void HintsMenuPanel::OnBuyWithCoinsClick() {
 }
 
 void HintsMenuPanel::OnBuyWithAd() {
+    PutAwayTheTaskList();
     hintViewController->WatchAdsAndShowHint();
+}
+
+void HintsMenuPanel::PutAwayTheTaskList() {
+    if (taskPanel)
+        taskPanel->PutAway();
 }
 
 void HintsMenuPanel::OnStateChanged(ButtonState state) {

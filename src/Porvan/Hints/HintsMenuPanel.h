@@ -7,6 +7,10 @@ namespace Engine {
 class Text;
 }
 
+namespace OstrelScript::Tasks {
+class TaskPanelBehaviour;
+}
+
 namespace Porvan::Energy {
 class IEnergyManager;
 }
@@ -25,7 +29,8 @@ public:
     static void Describe(Engine::Type<HintsMenuPanel>& type);
     void Construct(HintViewController& controller, Energy::IEnergyManager& energy,
                    OstrelScript::Services::UpdateService& updateService, Menu::IStoreBehaviour& store,
-                   HintsStateMachine& stateMachine, const Energy::EnergySettings& settings);
+                   HintsStateMachine& stateMachine, const Energy::EnergySettings& settings,
+                   OstrelScript::Tasks::TaskPanelBehaviour* taskPanel);
 
     void UpdateButtons();
 
@@ -38,6 +43,8 @@ private:
     void OnDestroy() override { subscriptions.clear(); }
     void OnStateChanged(HintsStateMachine::HintButtonState state);
     void ShowButton(const Engine::SceneObject& shown);
+    /// What a hint is asked for shows on the scene, where the list would lie over it.
+    void PutAwayTheTaskList();
 
     Engine::Handle<Engine::SceneObject> hintFreeButton;
     Engine::Handle<Engine::SceneObject> hintForCoinsButton;
@@ -48,6 +55,8 @@ private:
     Energy::IEnergyManager* energyManager = nullptr;
     Menu::IStoreBehaviour* storeBehaviour = nullptr;
     HintsStateMachine* hintsStateMachine = nullptr;
+    /// Empty in a level without tasks.
+    Engine::Handle<OstrelScript::Tasks::TaskPanelBehaviour> taskPanel;
     Engine::Subscriptions subscriptions;
 };
 

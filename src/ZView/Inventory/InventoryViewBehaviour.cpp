@@ -147,6 +147,11 @@ void InventoryViewBehaviour::Hide3d() {
     OnEndTransition.Raise(*this);
 }
 
+void InventoryViewBehaviour::PutAway3d() {
+    if (isOpen)
+        item3dDisplay->Hide(true);
+}
+
 void InventoryViewBehaviour::SetSelectedIndex(int cellIndex) {
     selectedIndex = cellIndex;
     for (int i = 0; i < std::ssize(buttons); ++i)

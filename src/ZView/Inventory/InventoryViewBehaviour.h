@@ -80,6 +80,7 @@ public:
     void Deselect() override;
     void Show3d(int itemIndex) override;
     void Hide3d() override;
+    void PutAway3d() override;
     bool IsOpen() const override { return isOpen; }
     int SelectedIndex() const override { return selectedIndex; }
     void SetSelectedIndex(int cellIndex) override;

@@ -20,6 +20,10 @@ bool IsExit(ViewTransition type) {
            type == ViewTransition::InspectExit || type == ViewTransition::InspectZoomExit;
 }
 
+bool IsExcludedBy(const TriggerInfo& trigger, int viewId) {
+    return std::ranges::count(trigger.excludeList, viewId) > 0;
+}
+
 /// Off on setting out for a level that it is not allowed at; on at arriving at one that it is.
 Switch ByLevel(const TransitionInfo& report, bool isAllowed) {
     return report.IsFinish() == isAllowed ? Switch(isAllowed) : std::nullopt;
@@ -35,7 +39,7 @@ Switch ForSceneTrigger(const TransitionInfo& report, const TriggerInfo& trigger,
         return false;
     if (type == ViewTransition::Item3dZoom)
         return report.IsFinish() && isAllowed;
-    if (report.IsFinish() && std::ranges::count(trigger.excludeList, report.toViewId) > 0)
+    if (report.IsFinish() && IsExcludedBy(trigger, report.toViewId))
         return std::nullopt;
     return ByLevel(report, isAllowed);
 }
@@ -67,6 +71,14 @@ void SwitchTriggers(Engine::EntityWorld& world, Entity reportEntity) {
         if (change && trigger.triggerControl)
             Engine::Guarded(trigger.triggerControl.AsObject(), [&] { trigger.triggerControl->SetEnable(*change); });
     }
+}
+
+bool IsSwitchedOnArriving(Engine::EntityWorld& world, Entity entity, const Level& view) {
+    const auto& trigger = world.Get<TriggerInfo>(entity);
+    const bool isOfScene =
+        trigger.triggerType == TriggerType::TapTrigger || trigger.triggerType == TriggerType::ItemTrigger;
+    return isOfScene && !world.Has<ViewExitData>(entity) && Overlaps(trigger.allowedLevel, view.level) &&
+           !IsExcludedBy(trigger, view.viewId);
 }
 
 void TriggerLevelSystem::Run() {

@@ -32,6 +32,9 @@ private:
 
 /// The same for one report.
 void SwitchTriggers(Engine::EntityWorld& world, Entity report);
+/// Whether arriving at that view switches the trigger on as one of a scene object's: a tap or an item trigger allowed
+/// at its level, which the view does not exclude.
+bool IsSwitchedOnArriving(Engine::EntityWorld& world, Entity trigger, const Level& view);
 
 class HintCloseupUpdateSystem final : public ViewSystem {
 public:

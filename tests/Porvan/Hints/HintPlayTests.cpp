@@ -177,24 +177,159 @@ TEST_F(HintPlay, AHintThatComesByItselfLeavesTheCameraAlone) {
     EXPECT_TRUE(Shows("Locator/Marker"));
 }
 
+// A finger that rests on the bulb also holds the room by it, unmoved.
 TEST_F(HintPlay, AHintMovesTheCameraOnlyToBringItsObjectWithinReach) {
-    const auto show = [&](std::string_view button) {
-        game.hand.Tap(button);
-        game.Step();
-        bool faded = Shows("BlackScreen");
-        if (Shows("HintPanel/Window")) {
-            game.hand.Tap("Card/Show");
+    for (const bool asAFinger : {false, true}) {
+        SCOPED_TRACE(asAFinger ? "tapped as a finger taps" : "tapped for a frame");
+        const auto show = [&](std::string_view button) {
+            if (asAFinger)
+                game.hand.FingerTap(button);
+            else
+                game.hand.Tap(button);
             game.Step();
-            faded = faded || Shows("BlackScreen");
-        }
-        game.StepSeconds(2);
-        return std::pair(faded, View());
+            bool faded = Shows("BlackScreen");
+            if (Shows("HintPanel/Window")) {
+                game.hand.Tap("Card/Show");
+                game.Step();
+                faded = faded || Shows("BlackScreen");
+            }
+            game.StepSeconds(2);
+            return std::pair(faded, View());
+        };
+        Play(100);
+        EXPECT_EQ(show("HintButton/ForCoins"), std::pair(true, 3)) << "the cushion lies on the west wall";
+        EXPECT_TRUE(Marks("Locator/Marker", "Cushion"));
+        EXPECT_EQ(show("HintButton/Free"), std::pair(false, 3))
+            << "asked again where it is seen, it leaves the view be";
+        EXPECT_TRUE(Marks("Locator/Marker", "Cushion"));
+    }
+}
+
+// The study with a lever on the cabinet, which asks before it is pulled and has a word when it is not, a note beside it
+// that is read out, a key to pick up, and a task list.
+// The hints lead to the cabinet, then to the lever.
+constexpr const char* LeverLevel = R"({ "objects": [
+  { "$template": "level/level", "$overrides": { "installer": { "startRoom": { "$ref": "study" },
+    "rooms": [ { "$ref": "study" }, { "$ref": "pantry" } ], "TaskBehaviour": { "$ref": "tasks" },
+    "scene3dItemList": { "scene3dItems": [ { "item": { "$asset": "twoRooms/key" } } ] } } } },
+  { "name": "Sun", "$id": "sun", "components": [ { "$type": "Light", "type": "Directional", "intensity": 0 } ] },
+  { "name": "Pantry", "$id": "pantry", "$template": "twoRooms/pantry", "position": [4.3, 0, 0], "active": false },
+  { "name": "Study", "$id": "study", "$template": "twoRooms/study", "$overrides": { "north": { "children": [
+    { "name": "Lever", "$id": "lever", "position": [0, 1, 1.6], "components": [
+      { "$type": "Box", "size": [0.14, 0.03, 0.2], "at": [0, 0.015, 0], "color": "#c8452f" },
+      { "$type": "Cylinder", "radius": 0.015, "height": 0.18, "at": [0, 0.09, 0], "color": "#2c2c2c" },
+      { "$type": "BoxCollider", "size": [0.22, 0.2, 0.24], "center": [0, 0.08, 0] },
+      { "$type": "TapTrigger", "$id": "pull", "$guid": "leverTap", "allowedLevel": "CloseupLevel1" },
+      { "$type": "FloatingChoiceTrigger", "$id": "sure", "$guid": "leverChoice", "choices": [
+        { "labelName": "pull", "term": "Pull it" }, { "labelName": "wait", "term": "Not yet" } ] },
+      { "$type": "ZScriptObject", "$guid": "leverScript", "script": [
+        { "$type": "Label", "LabelName": "again" },
+        { "$type": "WaitForTrigger", "Trigger": { "$ref": "pull" } },
+        { "$type": "TextFloatingChoice", "choiceTrigger": { "$ref": "sure" }, "target": { "$ref": "lever" } },
+        { "$type": "WaitForFloatingChoice", "FloatingChoiceTrigger": { "$ref": "sure" } },
+        { "$type": "Label", "LabelName": "wait" },
+        { "$type": "DialogShow", "dialog": [ { "term": "It will wait.", "character": { "$asset": "icons/coin.png" } } ] },
+        { "$type": "GotoLabel", "LabelName": "again" },
+        { "$type": "Label", "LabelName": "pull" },
+        { "$type": "SetHintBool", "variableName": "pullLever" } ] } ] },
+    { "name": "Note", "$id": "note", "position": [-0.85, 1, 1.6], "components": [
+      { "$type": "Box", "size": [0.2, 0.01, 0.14], "at": [0, 0.005, 0], "color": "#f4efe2" },
+      { "$type": "BoxCollider", "size": [0.22, 0.06, 0.16] },
+      { "$type": "TapTrigger", "$id": "read", "$guid": "noteTap", "allowedLevel": "CloseupLevel1" },
+      { "$type": "ZScriptObject", "$guid": "noteScript", "script": [
+        { "$type": "Label", "LabelName": "again" },
+        { "$type": "WaitForTrigger", "Trigger": { "$ref": "read" } },
+        { "$type": "MonologShow", "monolog": { "character": { "$asset": "icons/coin.png" },
+          "term": "Whoever finds this: the lever on the cabinet sends the light, but only once, so look around first." } },
+        { "$type": "GotoLabel", "LabelName": "again" } ] } ] } ] } } },
+  { "$template": "level/tasks", "$id": "tasks", "$overrides": { "list": { "taskList": [
+    { "taskName": "lever", "term": "Pull the lever", "isVisible": true } ] } } },
+  { "name": "Hints", "components": [ { "$type": "HintChain", "closeups": { "atCabinet": { "$ref": "study/cabinet" } },
+    "steps": [ { "name": "findCabinet", "until": "atCabinet", "at": { "$ref": "study/cabinet" } },
+               { "name": "pullLever", "at": { "$ref": "lever" } } ] } ] } ] })";
+
+// What the player stands before in a close-up is marked there, seen as it will be once the hint's own screens are
+// gone, and whatever else stays up goes on.
+TEST_F(HintPlay, AHintInACloseupMarksWhatItHoldsThereWhateverElseIsUp) {
+    const struct {
+        const char* what;
+        int coins;
+        std::function<void()> before, ask, after;
+    } cases[] = {
+        {"paid for by an ad, closed by its own button", 0, [&] { Wait(121); },
+         [&] {
+             game.hand.FingerTap("HintButton/ForAd");
+             Wait(6);
+             game.hand.FingerTap("AdPlacard/Page/Close");
+         },
+         [] {}},
+        {"asked over the open task list", 100, [&] { game.hand.FingerTap("TaskPanel/Open"); },
+         [&] { game.hand.FingerTap("HintButton/ForCoins"); },
+         [&] { EXPECT_FALSE(Shows("TaskPanel/Sheet")) << "the list is put away"; }},
+        {"asked while the lever asks its question", 100, [&] { game.hand.FingerTap("Lever"); },
+         [&] { game.hand.FingerTap("HintButton/ForCoins"); },
+         [&] {
+             ASSERT_TRUE(Shows("Choice0")) << "the question stays up";
+             game.hand.FingerTap("Choice0");
+             game.StepSeconds(1);
+             EXPECT_TRUE(Testing::HintFlag(game, "pullLever")) << "and its answer goes on";
+         }},
+        {"asked with the key open in the hand", 100,
+         [&] {
+             game.hand.Back();
+             game.StepSeconds(2);
+             game.hand.FingerTap("Key");
+             game.StepSeconds(2);
+             game.hand.FingerTap("Cabinet");
+             game.StepSeconds(2);
+             game.hand.FingerTap("Cells/Cell0");
+             game.StepSeconds(1);
+             ASSERT_TRUE(Bar().IsOpen());
+         },
+         [&] { game.hand.FingerTap("HintButton/ForCoins"); },
+         [&] { EXPECT_FALSE(Bar().IsOpen()) << "the key is put away"; }},
+        {"asked while a line is said", 100, [&] { game.hand.FingerTap("Note"); },
+         [&] { game.hand.FingerTap("HintButton/ForCoins"); },
+         [&] {
+             ASSERT_TRUE(Shows("Monolog/Panel")) << "the line stays";
+             EXPECT_TRUE(game.StepUntil([&] { return !Shows("Monolog/Panel"); }, 20)) << "and ends in its time";
+         }},
+        {"asked while a character speaks", 100,
+         [&] {
+             game.hand.FingerTap("Lever");
+             game.StepSeconds(1);
+             game.hand.FingerTap("Choice1");
+         },
+         [&] { game.hand.FingerTap("HintButton/ForCoins"); },
+         [&] {
+             ASSERT_TRUE(Shows("Page/Paper")) << "the page stays";
+             game.StepSeconds(2);
+             game.hand.FingerTap("Dialog/Close");
+             game.StepSeconds(1);
+             game.hand.FingerTap("Lever");
+             game.StepSeconds(1);
+             EXPECT_TRUE(Shows("Choice0")) << "the lever asks again";
+         }},
     };
-    Play(100);
-    EXPECT_EQ(show("HintButton/ForCoins"), std::pair(true, 3)) << "the cushion lies on the west wall";
-    EXPECT_TRUE(Marks("Locator/Marker", "Cushion"));
-    EXPECT_EQ(show("HintButton/Free"), std::pair(false, 3)) << "asked again where it is seen, it leaves the view be";
-    EXPECT_TRUE(Marks("Locator/Marker", "Cushion"));
+    for (const auto& [what, coins, before, ask, after] : cases) {
+        SCOPED_TRACE(what);
+        game.AddContent("scenes/Lever.json", LeverLevel);
+        Play(coins, "Lever");
+        game.Resolve<Porvan::Ads::IAdmobProvider>().Initialize({});
+        game.hand.FingerTap("Cabinet");
+        game.StepSeconds(2);
+        ASSERT_EQ(CurrentHint(game), "pullLever");
+        before();
+        game.StepSeconds(1);
+
+        ask();
+        game.StepSeconds(2);
+        game.Photograph("marked");
+        EXPECT_TRUE(game.Resolve<OstrelScript::Services::GameStatus>().isInCloseup) << "the view stays";
+        EXPECT_EQ(CurrentHint(game), "pullLever");
+        EXPECT_TRUE(Marks("Locator/Marker", "Lever"));
+        after();
+    }
 }
 
 // The marker stands at the object's own point: seen only in part, with that point cut off or under a control, the
@@ -205,6 +340,7 @@ TEST_F(HintPlay, AHintMovesTheCameraWhereItsObjectShowsButNotWhereItsMarkerStand
     } cases[] = {
         {"the lamp's foot below the bottom edge", "[-0.9, 0, 0.5]"},
         {"the lamp's foot under the back arrow", "[-1.15, 0, 1.65]"},
+        {"the lamp's foot under the coins, which take taps but are no button", "[-0.22, 2.24, 1.47]"},
     };
     for (const auto& [where, lamp] : cases) {
         SCOPED_TRACE(where);
