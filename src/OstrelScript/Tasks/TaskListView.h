@@ -87,7 +87,7 @@ private:
     std::optional<TaskPool> PoolSubTaskComplete;
 };
 
-/// The button that opens the task list, which stays open until a tap on it.
+/// The task list's panel: its button opens the list, which stays open until a tap closes it.
 class TaskPanelBehaviour final : public Engine::Component {
 public:
     static void Describe(Engine::Type<TaskPanelBehaviour>& type);
